@@ -1,0 +1,32 @@
+#pragma once
+// Turning a DisplayList into pixels, and writing pictures out.
+#include <memory>
+#include <string>
+
+#include "platform/draw.h"
+#include "platform/resources.h"
+
+namespace eng {
+
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  // Clears to the list's colour and draws its three layers in order (room, gui, screen).
+  virtual void render(const DisplayList& list) = 0;
+  // The pixels of the last render (software renderers only; empty otherwise).
+  virtual Image readPixels() = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+// A software renderer on an off-screen surface of the given size: needs no
+// display, no window and no video driver.
+std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts,
+                                                    int width = kWindowWidth, int height = kWindowHeight);
+
+// Writes an image as a PNG file; false on failure.
+bool writePng(const std::string& path, const Image& image);
+// Writes mono 16-bit samples as a WAV file; false on failure.
+bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate);
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+#include "platform/resources.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+const MaskRect kNoMask{};
+}
+
+const MaskRect& SpriteDef::mask(int image) const {
+  if (masks.empty()) return kNoMask;
+  if (masks.size() == 1 || image < 0) return masks.front();
+  return masks[static_cast<std::size_t>(image) % masks.size()];
+}
+
+SpriteId Sprites::add(SpriteDef def) {
+  if (def.imageCount < 1) def.imageCount = 1;
+  auto it = byName_.find(def.name);
+  if (it != byName_.end()) {
+    defs_[static_cast<std::size_t>(it->second)] = std::move(def);
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    for (int i = 0; i < defs_[static_cast<std::size_t>(it->second)].imageCount; ++i)
+      cache_.erase((static_cast<std::uint64_t>(it->second) << 32) | static_cast<std::uint32_t>(i));
+    return SpriteId(it->second);
+  }
+  int index = static_cast<int>(defs_.size());
+  byName_.emplace(def.name, index);
+  defs_.push_back(std::move(def));
+  return SpriteId(index);
+}
+
+SpriteId Sprites::find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? SpriteId::none() : SpriteId(it->second);
+}
+
+const SpriteDef& Sprites::get(SpriteId id) const { return defs_.at(static_cast<std::size_t>(id.index())); }
+
+const std::string& Sprites::name(SpriteId id) const {
+  static const std::string kNone = "none";
+  if (!id.valid() || id.index() >= count()) return kNone;
+  return defs_[static_cast<std::size_t>(id.index())].name;
+}
+
+const Image& Sprites::image(SpriteId id, int index) const {
+  const SpriteDef& def = get(id);
+  index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
+  std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(index);
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return *it->second;
+  auto img = std::make_unique<Image>(def.render ? def.render(index) : Image(def.width, def.height, 0));
+  if (img->width != def.width || img->height != def.height) {
+    // A drawing routine that got the size wrong must not crash the renderer.
+    Image fixed(def.width, def.height, 0);
+    for (int y = 0; y < std::min(def.height, img->height); ++y)
+      for (int x = 0; x < std::min(def.width, img->width); ++x) fixed.at(x, y) = img->at(x, y);
+    *img = std::move(fixed);
+  }
+  const Image& ref = *img;
+  cache_.emplace(key, std::move(img));
+  return ref;
+}
+
+void Sprites::dropImages() const {
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  cache_.clear();
+}
+
+SoundId Sounds::add(SoundDef def) {
+  auto it = byName_.find(def.name);
+  if (it != byName_.end()) {
+    defs_[static_cast<std::size_t>(it->second)] = std::move(def);
+    return SoundId(it->second);
+  }
+  int index = static_cast<int>(defs_.size());
+  byName_.emplace(def.name, index);
+  defs_.push_back(std::move(def));
+  return SoundId(index);
+}
+
+SoundId Sounds::find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? SoundId::none() : SoundId(it->second);
+}
+
+const SoundDef& Sounds::get(SoundId id) const { return defs_.at(static_cast<std::size_t>(id.index())); }
+
+const std::string& Sounds::name(SoundId id) const {
+  static const std::string kNone = "none";
+  if (!id.valid() || id.index() >= count()) return kNone;
+  return defs_[static_cast<std::size_t>(id.index())].name;
+}
+
+FontId Fonts::add(FontDef def) {
+  auto it = byName_.find(def.name);
+  if (it != byName_.end()) {
+    defs_[static_cast<std::size_t>(it->second)] = std::move(def);
+    return FontId(it->second);
+  }
+  int index = static_cast<int>(defs_.size());
+  byName_.emplace(def.name, index);
+  defs_.push_back(std::move(def));
+  return FontId(index);
+}
+
+FontId Fonts::find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? FontId::none() : FontId(it->second);
+}
+
+const FontDef& Fonts::get(FontId id) const { return defs_.at(static_cast<std::size_t>(id.index())); }
+
+std::string defaultFontPath() {
+  static const char* const kCandidates[] = {
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/TTF/DejaVuSans.ttf",
+      "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+  };
+  for (const char* c : kCandidates) {
+    std::error_code ec;
+    if (std::filesystem::exists(c, ec)) return c;
+  }
+  return kCandidates[0];
+}
+
+}  // namespace eng

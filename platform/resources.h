@@ -1,0 +1,116 @@
+#pragma once
+// Named resources: sprites (with lazily drawn images and mask rectangles),
+// sounds (mono 16-bit PCM) and fonts. Everything is made in code at start-up;
+// the game loads no files but the system font.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace eng {
+
+// Pixels are 0xAARRGGBB, row-major, not premultiplied.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Image() = default;
+  Image(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// A collision rectangle in sprite pixels relative to the sprite's origin
+// (left/top inclusive, right/bottom exclusive).
+struct MaskRect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return right <= left || bottom <= top; }
+  bool operator==(const MaskRect&) const = default;
+};
+
+struct SpriteDef {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  double originX = 0;
+  double originY = 0;
+  int imageCount = 1;
+  // One mask per image, or a single mask for every image.
+  std::vector<MaskRect> masks;
+  // The speed an instance gets when it is created with this sprite (images per frame).
+  double speed = 1.0;
+  // Draws image `index` (0 <= index < imageCount) at width x height. Called lazily
+  // the first time the image is needed, so start-up only builds the metadata.
+  std::function<Image(int index)> render;
+
+  const MaskRect& mask(int image) const;
+};
+
+class Sprites {
+ public:
+  SpriteId add(SpriteDef def);  // a name that exists already is replaced
+  SpriteId find(std::string_view name) const;
+  const SpriteDef& get(SpriteId id) const;
+  const std::string& name(SpriteId id) const;
+  int count() const { return static_cast<int>(defs_.size()); }
+  // The pixels of one image, drawn on first use and kept.
+  const Image& image(SpriteId id, int index) const;
+  // Drops every cached image (the renderer keeps its own textures).
+  void dropImages() const;
+
+ private:
+  std::vector<SpriteDef> defs_;
+  std::unordered_map<std::string, int> byName_;
+  mutable std::mutex cacheMutex_;
+  mutable std::unordered_map<std::uint64_t, std::unique_ptr<Image>> cache_;
+};
+
+inline constexpr int kSampleRate = 44100;
+
+struct SoundDef {
+  std::string name;
+  std::vector<std::int16_t> samples;  // mono, kSampleRate per second
+};
+
+class Sounds {
+ public:
+  SoundId add(SoundDef def);  // a name that exists already is replaced
+  SoundId find(std::string_view name) const;
+  const SoundDef& get(SoundId id) const;
+  const std::string& name(SoundId id) const;
+  int count() const { return static_cast<int>(defs_.size()); }
+
+ private:
+  std::vector<SoundDef> defs_;
+  std::unordered_map<std::string, int> byName_;
+};
+
+struct FontDef {
+  std::string name;
+  std::string path;  // a TrueType file
+  int pointSize = 12;
+};
+
+class Fonts {
+ public:
+  FontId add(FontDef def);
+  FontId find(std::string_view name) const;
+  const FontDef& get(FontId id) const;
+  int count() const { return static_cast<int>(defs_.size()); }
+
+ private:
+  std::vector<FontDef> defs_;
+  std::unordered_map<std::string, int> byName_;
+};
+
+// The system font the game draws its text with.
+std::string defaultFontPath();
+
+}  // namespace eng
