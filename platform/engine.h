@@ -171,6 +171,7 @@ class Instance {
   std::array<std::uint64_t, kTimers> armedInPass_{};
   std::uint64_t bornFrame_ = 0;
   bool destroyed_ = false;
+  bool destroyedInCollisions_ = false;
   bool outOfPlay_ = false;
 };
 
@@ -280,8 +281,11 @@ class Engine {
   // The current room's on-screen stick, when set up.
   std::optional<Stick>& stick();
 
-  // Runs `onGameRestart` (the game resets its own state) when the game restarts.
+  // Runs when the game restarts, before the first room is entered again (the game resets its own state).
   void setGameRestartHook(std::function<void(Engine&)> hook) { restartHook_ = std::move(hook); }
+  // Adds the game's own values (its globals) to each frame of a headless trace.
+  void setTraceHook(std::function<void(Engine&, JsonObject&)> hook) { traceHook_ = std::move(hook); }
+  void traceGame(JsonObject& out) { if (traceHook_) traceHook_(*this, out); }
 
   // Starts the game in the first room.
   void start();
@@ -372,6 +376,8 @@ class Engine {
   RoomState state_;
   Pending pending_;
   std::function<void(Engine&)> restartHook_;
+  std::function<void(Engine&, JsonObject&)> traceHook_;
+  bool inCollisionPhase_ = false;
 
   std::uint64_t frame_ = 0;
   std::uint64_t timerPass_ = 0;

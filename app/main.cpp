@@ -1,0 +1,10 @@
+#include "platform/window.h"
+#include "shell/game.h"
+
+int main() {
+  eng::Engine engine;
+  engine.random().setEntropy();
+  duel::setupGame(engine);
+  engine.start();
+  return eng::runWindow(engine, eng::WindowOptions{});
+}

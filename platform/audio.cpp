@@ -1,0 +1,89 @@
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+std::uint64_t Audio::play(SoundId sound, int priority, bool loop) {
+  calls_.push_back(SoundCall{SoundCall::Kind::Play, sound, loop, priority});
+  if (!sound.valid() || sound.index() >= sounds_.count() || sounds_.get(sound).samples.empty()) return 0;
+  if (static_cast<int>(voices_.size()) >= kMaxVoices) {
+    // Make room by dropping the oldest of the lowest priority, if it is not above ours.
+    auto victim = std::min_element(voices_.begin(), voices_.end(),
+                                   [](const Voice& a, const Voice& b) { return a.priority < b.priority; });
+    if (victim->priority > priority) return 0;
+    voices_.erase(victim);
+  }
+  Voice v;
+  v.handle = nextHandle_++;
+  v.sound = sound;
+  v.loop = loop;
+  v.priority = priority;
+  voices_.push_back(v);
+  return v.handle;
+}
+
+void Audio::stop(SoundId sound) {
+  calls_.push_back(SoundCall{SoundCall::Kind::Stop, sound, false, 0});
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; }),
+                voices_.end());
+}
+
+bool Audio::playing(SoundId sound) const {
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.sound == sound; });
+}
+
+void Audio::pause(SoundId sound) {
+  calls_.push_back(SoundCall{SoundCall::Kind::Pause, sound, false, 0});
+  for (Voice& v : voices_)
+    if (v.sound == sound) v.paused = true;
+}
+
+void Audio::resume(SoundId sound) {
+  calls_.push_back(SoundCall{SoundCall::Kind::Resume, sound, false, 0});
+  for (Voice& v : voices_)
+    if (v.sound == sound) v.paused = false;
+}
+
+void Audio::stopAll() {
+  calls_.push_back(SoundCall{SoundCall::Kind::StopAll, SoundId::none(), false, 0});
+  voices_.clear();
+}
+
+void Audio::advanceFrame() {
+  finished_.clear();
+  const bool mixing = static_cast<bool>(sink_);
+  if (mixing) mix_.assign(kSamplesPerFrame, 0.0f);
+  for (Voice& v : voices_) {
+    if (v.paused) continue;
+    const auto& samples = sounds_.get(v.sound).samples;
+    const std::size_t len = samples.size();
+    if (mixing) {
+      for (int i = 0; i < kSamplesPerFrame; ++i) {
+        if (v.pos >= len) {
+          if (!v.loop) break;
+          v.pos = 0;
+        }
+        mix_[static_cast<std::size_t>(i)] += samples[v.pos++] * (1.0f / 32768.0f);
+      }
+    } else {
+      v.pos += kSamplesPerFrame;
+      if (v.loop && len > 0) v.pos %= len;
+    }
+  }
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [&](const Voice& v) {
+                                 bool done = !v.loop && v.pos >= sounds_.get(v.sound).samples.size();
+                                 if (done) finished_.push_back(v.sound);
+                                 return done;
+                               }),
+                voices_.end());
+  if (mixing) {
+    // Soft limit so that a loud moment saturates gently instead of wrapping.
+    for (float& s : mix_) s = std::tanh(s * 0.8f);
+    sink_(mix_);
+  }
+}
+
+}  // namespace eng

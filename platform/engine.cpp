@@ -1,0 +1,708 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/json.h"
+
+namespace eng {
+
+namespace {
+
+constexpr double kImageEpsilon = 1e-6;
+
+std::map<std::string, std::unique_ptr<ObjectType>, std::less<>>& typeRegistry() {
+  static std::map<std::string, std::unique_ptr<ObjectType>, std::less<>> registry;
+  return registry;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- object types
+
+ObjectType::ObjectType(std::string name, const ObjectType* parent, Factory make, Declare declare)
+    : name_(std::move(name)), parent_(parent), make_(std::move(make)), declare_(std::move(declare)) {}
+
+ObjectType& ObjectType::define(std::string name, const ObjectType* parent, Factory make, Declare declare) {
+  auto& reg = typeRegistry();
+  if (reg.count(name)) {
+    std::fprintf(stderr, "object type %s defined twice\n", name.c_str());
+    std::abort();
+  }
+  auto type = std::unique_ptr<ObjectType>(new ObjectType(name, parent, std::move(make), std::move(declare)));
+  ObjectType& ref = *type;
+  reg.emplace(std::move(name), std::move(type));
+  return ref;
+}
+
+const ObjectType* ObjectType::find(std::string_view name) {
+  auto& reg = typeRegistry();
+  auto it = reg.find(name);
+  return it == reg.end() ? nullptr : it->second.get();
+}
+
+bool ObjectType::isA(const ObjectType& other) const {
+  for (const ObjectType* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+std::unique_ptr<Instance> ObjectType::make() const {
+  if (!make_) {
+    std::fprintf(stderr, "object type %s cannot be created\n", name_.c_str());
+    std::abort();
+  }
+  return make_();
+}
+
+void ObjectType::onCollision(const ObjectType& other, CollisionFn fn) {
+  own_.push_back(Handler{&other, std::move(fn)});
+  resolvedValid_ = false;
+}
+
+void ObjectType::runDeclare() const {
+  if (declare_) {
+    Declare d = std::move(declare_);
+    declare_ = nullptr;
+    d(const_cast<ObjectType&>(*this));
+  }
+}
+
+const std::vector<ObjectType::Handler>& ObjectType::handlers() const {
+  if (resolvedValid_) return resolved_;
+  resolved_.clear();
+  for (const ObjectType* t = this; t; t = t->parent_) {
+    t->runDeclare();
+    for (const Handler& h : t->own_) {
+      bool covered = std::any_of(resolved_.begin(), resolved_.end(),
+                                 [&](const Handler& r) { return r.other == h.other; });
+      if (!covered) resolved_.push_back(h);
+    }
+  }
+  resolvedValid_ = true;
+  return resolved_;
+}
+
+// ---------------------------------------------------------------- instances
+
+int Instance::imageCount() const {
+  if (!sprite_.valid() || !engine_) return 0;
+  return engine_->sprites().get(sprite_).imageCount;
+}
+
+void Instance::setImage(double image) {
+  image_ = image;
+  prevImage_ = -std::numeric_limits<double>::infinity();
+}
+
+bool Instance::onImage(double k) const {
+  return image_ >= k - kImageEpsilon && prevImage_ < k - kImageEpsilon;
+}
+
+bool Instance::fromImage(double k) const { return image_ >= k - kImageEpsilon; }
+
+bool Instance::lastImageReached() const {
+  int count = imageCount();
+  return count > 0 && image_ >= count - 1 - kImageEpsilon;
+}
+
+void Instance::setTimer(int i, int frames) {
+  timers_.at(i) = frames > 0 ? frames : 0;
+  if (engine_ && engine_->inTimerPhase_) armedInPass_.at(i) = engine_->timerPass_;
+}
+
+void Instance::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  destroyedInCollisions_ = engine_ && engine_->inCollisionPhase_;
+}
+
+Instance::Shape Instance::shapeAt(double px, double py) const {
+  Shape s;
+  if (!sprite_.valid() || !engine_) return s;
+  const SpriteDef& def = engine_->sprites().get(sprite_);
+  int img = def.imageCount > 0 ? static_cast<int>(std::floor(image_ + kImageEpsilon)) % def.imageCount : 0;
+  if (img < 0) img += def.imageCount;
+  const MaskRect& m = def.mask(img);
+  if (m.empty() || xscale == 0 || yscale == 0) return s;
+  s.present = true;
+  double lx[4] = {m.left * xscale, m.right * xscale, m.right * xscale, m.left * xscale};
+  double ly[4] = {m.top * yscale, m.top * yscale, m.bottom * yscale, m.bottom * yscale};
+  double a = std::fmod(angle, 360.0);
+  if (a < 0) a += 360.0;
+  if (a == 0) {
+    s.box = RectF{px + std::min(lx[0], lx[1]), py + std::min(ly[0], ly[2]), px + std::max(lx[0], lx[1]),
+                  py + std::max(ly[0], ly[2])};
+    return s;
+  }
+  s.rotated = true;
+  double rad = a * 3.14159265358979323846 / 180.0;
+  double c = std::cos(rad), sn = std::sin(rad);
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    // Counter-clockwise on a screen whose y grows downward.
+    double rx = px + lx[i] * c + ly[i] * sn;
+    double ry = py - lx[i] * sn + ly[i] * c;
+    s.quad[static_cast<std::size_t>(2 * i)] = rx;
+    s.quad[static_cast<std::size_t>(2 * i + 1)] = ry;
+    minX = std::min(minX, rx);
+    maxX = std::max(maxX, rx);
+    minY = std::min(minY, ry);
+    maxY = std::max(maxY, ry);
+  }
+  s.box = RectF{minX, minY, maxX, maxY};
+  return s;
+}
+
+void Instance::drawSelf(Draw& d) const {
+  if (!sprite_.valid()) return;
+  d.sprite(sprite_, image_, x, y, xscale, yscale, angle, tint, alpha);
+}
+
+// ---------------------------------------------------------------- engine
+
+Engine::Engine() : audio_(sounds_) {
+  random_.setDeterministic(1);
+  display_.room.dest = RectF{0, 0, kWindowWidth, kWindowHeight};
+  display_.gui.dest = RectF{0, 0, kWindowWidth, kWindowHeight};
+  display_.screen.source = RectF{0, 0, kWindowWidth, kWindowHeight};
+  display_.screen.dest = RectF{0, 0, kWindowWidth, kWindowHeight};
+}
+
+Engine::~Engine() = default;
+
+RoomId Engine::addRoom(RoomDef def) {
+  rooms_.push_back(std::move(def));
+  kept_.push_back(rooms_.back().kept);
+  backgrounds_.push_back(rooms_.back().background);
+  return RoomId(static_cast<int>(rooms_.size()) - 1);
+}
+
+RoomDef& Engine::roomDef(RoomId id) { return rooms_.at(static_cast<std::size_t>(id.index())); }
+
+RoomId Engine::findRoom(std::string_view name) const {
+  for (std::size_t i = 0; i < rooms_.size(); ++i)
+    if (rooms_[i].name == name) return RoomId(static_cast<int>(i));
+  return RoomId::none();
+}
+
+const std::string& Engine::roomName() const {
+  static const std::string kNone = "none";
+  if (!current_.valid()) return kNone;
+  return rooms_[static_cast<std::size_t>(current_.index())].name;
+}
+
+int Engine::roomWidth() const {
+  return current_.valid() ? rooms_[static_cast<std::size_t>(current_.index())].width : kWindowWidth;
+}
+
+int Engine::roomHeight() const {
+  return current_.valid() ? rooms_[static_cast<std::size_t>(current_.index())].height : kWindowHeight;
+}
+
+void Engine::gotoRoom(RoomId id) {
+  if (!id.valid() || id.index() >= roomCount()) return;
+  pending_ = Pending{Pending::Kind::Goto, id};
+}
+
+void Engine::gotoNextRoom() {
+  if (!current_.valid() || current_.index() + 1 >= roomCount()) return;
+  pending_ = Pending{Pending::Kind::Goto, RoomId(current_.index() + 1)};
+}
+
+void Engine::restartRoom() { pending_ = Pending{Pending::Kind::Restart, current_}; }
+
+void Engine::restartGame() { pending_ = Pending{Pending::Kind::RestartGame, RoomId(0)}; }
+
+void Engine::setRoomKept(RoomId id, bool kept) {
+  if (!id.valid() || id.index() >= roomCount()) return;
+  kept_[static_cast<std::size_t>(id.index())] = kept;
+}
+
+bool Engine::roomKept(RoomId id) const {
+  if (!id.valid() || id.index() >= roomCount()) return false;
+  return kept_[static_cast<std::size_t>(id.index())];
+}
+
+bool Engine::roomStored(RoomId id) const { return id.valid() && stored_.count(id.index()) > 0; }
+
+void Engine::setRoomBackground(RoomId id, SpriteId background) {
+  if (!id.valid() || id.index() >= roomCount()) return;
+  backgrounds_[static_cast<std::size_t>(id.index())] = background;
+}
+
+SpriteId Engine::roomBackground(RoomId id) const {
+  if (!id.valid() || id.index() >= roomCount()) return SpriteId::none();
+  return backgrounds_[static_cast<std::size_t>(id.index())];
+}
+
+View& Engine::view() { return state_.view; }
+
+void Engine::setGuiSize(double w, double h) {
+  state_.guiW = w;
+  state_.guiH = h;
+}
+
+double Engine::guiWidth() const { return state_.guiW; }
+double Engine::guiHeight() const { return state_.guiH; }
+std::vector<VirtualKey>& Engine::virtualKeys() { return state_.vkeys; }
+std::optional<Stick>& Engine::stick() { return state_.stick; }
+
+void Engine::start() {
+  if (rooms_.empty()) return;
+  enterRoom(RoomId(0));
+}
+
+void Engine::enterRoom(RoomId id) {
+  current_ = id;
+  auto it = stored_.find(id.index());
+  if (it != stored_.end()) {
+    bool resume = kept_[static_cast<std::size_t>(id.index())];
+    RoomState stored = std::move(it->second);
+    stored_.erase(it);
+    if (resume) {
+      state_ = std::move(stored);
+      return;
+    }
+  }
+  const RoomDef& def = rooms_[static_cast<std::size_t>(id.index())];
+  state_ = RoomState{};
+  state_.view.w = def.viewW;
+  state_.view.h = def.viewH;
+  state_.guiW = def.viewW;
+  state_.guiH = def.viewH;
+  // Copy: creation code may add rooms' data but must not invalidate what we walk.
+  std::vector<PlacedInstance> placed = def.placed;
+  std::function<void(Engine&)> code = def.creationCode;
+  for (const PlacedInstance& p : placed) {
+    if (!p.type) continue;
+    Instance& inst = create(*p.type, p.x, p.y);
+    if (p.creationCode) p.creationCode(inst);
+  }
+  if (code) code(*this);
+}
+
+void Engine::leaveRoom() {
+  if (!current_.valid()) return;
+  purge();
+  if (kept_[static_cast<std::size_t>(current_.index())]) {
+    stored_[current_.index()] = std::move(state_);
+  }
+  state_ = RoomState{};
+}
+
+void Engine::applyPending() {
+  Pending p = pending_;
+  pending_ = Pending{};
+  switch (p.kind) {
+    case Pending::Kind::None:
+      return;
+    case Pending::Kind::Goto:
+      leaveRoom();
+      enterRoom(p.target);
+      return;
+    case Pending::Kind::Restart:
+      stored_.erase(current_.index());
+      state_ = RoomState{};
+      enterRoom(current_);
+      return;
+    case Pending::Kind::RestartGame:
+      audio_.stopAll();
+      stored_.clear();
+      state_ = RoomState{};
+      for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        kept_[i] = rooms_[i].kept;
+        backgrounds_[i] = rooms_[i].background;
+      }
+      if (restartHook_) restartHook_(*this);
+      enterRoom(RoomId(0));
+      return;
+  }
+}
+
+Instance& Engine::create(const ObjectType& type, double px, double py) {
+  std::unique_ptr<Instance> inst = type.make();
+  inst->type_ = &type;
+  inst->engine_ = this;
+  inst->id_ = InstanceId(nextId_++);
+  inst->x = px;
+  inst->y = py;
+  inst->bornFrame_ = frame_;
+  Instance& ref = *inst;
+  state_.instances.push_back(std::move(inst));
+  ref.onCreate();
+  return ref;
+}
+
+Instance* Engine::find(InstanceId id) const {
+  if (!id.valid()) return nullptr;
+  for (const auto& i : state_.instances)
+    if (i->id_ == id) return i->live() ? i.get() : nullptr;
+  return nullptr;
+}
+
+bool Engine::exists(const ObjectType& type) const { return first(type) != nullptr; }
+
+int Engine::count(const ObjectType& type) const {
+  int n = 0;
+  for (const auto& i : state_.instances)
+    if (i->live() && i->is(type)) ++n;
+  return n;
+}
+
+Instance* Engine::first(const ObjectType& type) const {
+  for (const auto& i : state_.instances)
+    if (i->live() && i->is(type)) return i.get();
+  return nullptr;
+}
+
+std::vector<Instance*> Engine::all(const ObjectType& type) const {
+  std::vector<Instance*> out;
+  for (const auto& i : state_.instances)
+    if (i->live() && i->is(type)) out.push_back(i.get());
+  return out;
+}
+
+std::vector<Instance*> Engine::instances() const {
+  std::vector<Instance*> out;
+  for (const auto& i : state_.instances)
+    if (i->live()) out.push_back(i.get());
+  return out;
+}
+
+Instance* Engine::nearest(double px, double py, const ObjectType& type) const {
+  Instance* best = nullptr;
+  double bestD = 0;
+  for (const auto& i : state_.instances) {
+    if (!i->live() || !i->is(type)) continue;
+    double d = (i->x - px) * (i->x - px) + (i->y - py) * (i->y - py);
+    if (!best || d < bestD) {
+      best = i.get();
+      bestD = d;
+    }
+  }
+  return best;
+}
+
+void Engine::destroyAll(const ObjectType& type) {
+  for (const auto& i : state_.instances)
+    if (i->live() && i->is(type)) i->destroy();
+}
+
+void Engine::takeOutOfPlay(const ObjectType& type) {
+  for (const auto& i : state_.instances)
+    if (!i->destroyed_ && i->is(type)) i->outOfPlay_ = true;
+}
+
+namespace {
+
+void project(const Instance::Shape& s, double ax, double ay, double& lo, double& hi) {
+  lo = 1e300;
+  hi = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    double px, py;
+    if (s.rotated) {
+      px = s.quad[static_cast<std::size_t>(2 * i)];
+      py = s.quad[static_cast<std::size_t>(2 * i + 1)];
+    } else {
+      px = (i == 0 || i == 3) ? s.box.left : s.box.right;
+      py = (i < 2) ? s.box.top : s.box.bottom;
+    }
+    double p = px * ax + py * ay;
+    lo = std::min(lo, p);
+    hi = std::max(hi, p);
+  }
+}
+
+bool separatedOnEdges(const Instance::Shape& a, const Instance::Shape& b, const Instance::Shape& edges) {
+  for (int e = 0; e < 2; ++e) {
+    double ex, ey;
+    if (edges.rotated) {
+      ex = edges.quad[static_cast<std::size_t>(2 * (e + 1))] - edges.quad[static_cast<std::size_t>(2 * e)];
+      ey = edges.quad[static_cast<std::size_t>(2 * (e + 1) + 1)] - edges.quad[static_cast<std::size_t>(2 * e + 1)];
+    } else {
+      ex = e == 0 ? 1 : 0;
+      ey = e == 0 ? 0 : 1;
+    }
+    double nx = -ey, ny = ex;
+    double alo, ahi, blo, bhi;
+    project(a, nx, ny, alo, ahi);
+    project(b, nx, ny, blo, bhi);
+    // Shapes that only share an edge do not touch.
+    double eps = 1e-9 * std::max(1.0, std::fabs(nx) + std::fabs(ny));
+    if (ahi <= blo + eps || bhi <= alo + eps) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Engine::overlap(const Instance::Shape& a, const Instance::Shape& b) const {
+  if (!a.present || !b.present) return false;
+  if (!(a.box.left < b.box.right && b.box.left < a.box.right && a.box.top < b.box.bottom &&
+        b.box.top < a.box.bottom))
+    return false;
+  if (!a.rotated && !b.rotated) return true;
+  return !separatedOnEdges(a, b, a) && !separatedOnEdges(a, b, b);
+}
+
+Instance* Engine::placeMeeting(const Instance& self, double px, double py, const ObjectType& type) const {
+  Instance::Shape s = self.shapeAt(px, py);
+  if (!s.present) return nullptr;
+  for (const auto& i : state_.instances) {
+    if (i.get() == &self || !i->live() || !i->is(type)) continue;
+    if (overlap(s, i->shape())) return i.get();
+  }
+  return nullptr;
+}
+
+bool Engine::touching(const Instance& a, const Instance& b) const { return overlap(a.shape(), b.shape()); }
+
+double Engine::gap(const Instance& a, const Instance& b) const {
+  Instance::Shape sa = a.shape(), sb = b.shape();
+  RectF ra = sa.present ? sa.box : RectF{a.x, a.y, a.x, a.y};
+  RectF rb = sb.present ? sb.box : RectF{b.x, b.y, b.x, b.y};
+  double dx = std::max(0.0, std::max(ra.left - rb.right, rb.left - ra.right));
+  double dy = std::max(0.0, std::max(ra.top - rb.bottom, rb.top - ra.bottom));
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Engine::pointIn(const Instance& inst, double px, double py) const {
+  Instance::Shape s = inst.shape();
+  if (!s.present) return false;
+  if (!s.rotated) return s.box.contains(px, py);
+  // Inside a convex quad: the same side of every edge.
+  int sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    double x1 = s.quad[static_cast<std::size_t>(2 * i)], y1 = s.quad[static_cast<std::size_t>(2 * i + 1)];
+    double x2 = s.quad[static_cast<std::size_t>(2 * ((i + 1) % 4))];
+    double y2 = s.quad[static_cast<std::size_t>(2 * ((i + 1) % 4) + 1)];
+    double cross = (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1);
+    int sg = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (sg == 0) return false;
+    if (sign == 0) sign = sg;
+    else if (sg != sign) return false;
+  }
+  return true;
+}
+
+double Engine::mouseRoomX() const {
+  const View& v = state_.view;
+  double pw = v.port.width() > 0 ? v.port.width() : 1;
+  return v.x + (input_.mouseWindowX() - v.port.left) * v.w / pw;
+}
+
+double Engine::mouseRoomY() const {
+  const View& v = state_.view;
+  double ph = v.port.height() > 0 ? v.port.height() : 1;
+  return v.y + (input_.mouseWindowY() - v.port.top) * v.h / ph;
+}
+
+bool Engine::mouseOver(const Instance& inst) const { return pointIn(inst, mouseRoomX(), mouseRoomY()); }
+
+void Engine::explosion(double px, double py, double size, Color color) {
+  state_.explosions.push_back(Explosion{px, py, size, color, 0});
+}
+
+const std::vector<Explosion>& Engine::explosions() const { return state_.explosions; }
+
+void Engine::purge() {
+  auto& v = state_.instances;
+  v.erase(std::remove_if(v.begin(), v.end(), [](const std::unique_ptr<Instance>& i) { return i->destroyed_; }),
+          v.end());
+}
+
+void Engine::applyViewFollow() {
+  View& v = state_.view;
+  Instance* target = nullptr;
+  if (v.followInstance.valid()) target = find(v.followInstance);
+  if (!target && v.followType) target = first(*v.followType);
+  if (!target) return;
+  v.x = target->x - v.w / 2;
+  v.y = target->y - v.h / 2;
+  if (!v.clampToRoom) return;
+  if (v.x < 0) v.x = 0;
+  if (v.y < 0) v.y = 0;
+  if (v.x + v.w > roomWidth()) v.x = roomWidth() - v.w;
+  if (v.y + v.h > roomHeight()) v.y = roomHeight() - v.h;
+}
+
+void Engine::drawPhase() {
+  applyViewFollow();
+  display_.reset();
+  const RoomDef* def = current_.valid() ? &rooms_[static_cast<std::size_t>(current_.index())] : nullptr;
+  display_.clear = def ? def->backgroundColor : kBlack;
+  const View& v = state_.view;
+  display_.room.source = RectF{v.x, v.y, v.x + v.w, v.y + v.h};
+  display_.room.dest = v.port;
+  display_.gui.source = RectF{0, 0, state_.guiW, state_.guiH};
+  display_.gui.dest = RectF{0, 0, kWindowWidth, kWindowHeight};
+
+  draw_.setLayer(&display_.room);
+  SpriteId bg = current_.valid() ? backgrounds_[static_cast<std::size_t>(current_.index())] : SpriteId::none();
+  if (bg.valid() && def) {
+    const SpriteDef& s = sprites_.get(bg);
+    double sx = s.width > 0 ? static_cast<double>(def->width) / s.width : 1;
+    double sy = s.height > 0 ? static_cast<double>(def->height) / s.height : 1;
+    draw_.sprite(bg, 0, s.originX * sx, s.originY * sy, sx, sy);
+  }
+
+  std::vector<Instance*> order;
+  for (const auto& i : state_.instances)
+    if (i->live() && i->visible) order.push_back(i.get());
+  std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  for (Instance* i : order)
+    if (i->live()) i->onDraw(draw_);
+
+  for (const Explosion& e : state_.explosions) {
+    double t = static_cast<double>(e.age) / Explosion::kLife;
+    double base = 14 + 16 * e.size;
+    double r = base * (0.35 + 0.65 * std::sqrt(t));
+    double a = 1.0 - t;
+    draw_.circle(e.x, e.y, r, e.color, 0.55 * a);
+    draw_.circle(e.x, e.y, r * 0.6, Color(255, 255, 230), 0.8 * a);
+    for (int k = 0; k < 8; ++k) {
+      double ang = k * 0.785398 + e.size;
+      double d = r * (0.7 + 0.5 * t);
+      draw_.circle(e.x + std::cos(ang) * d, e.y + std::sin(ang) * d, base * 0.18 * (1 - t) + 1, e.color, a);
+    }
+  }
+
+  draw_.setLayer(&display_.gui);
+  for (Instance* i : order)
+    if (i->live()) i->onDrawGui(draw_);
+
+  draw_.setLayer(&display_.screen);
+  if (ads_.showing()) {
+    if (!cardFont_.valid()) cardFont_ = fonts_.find("font0");
+    ads_.drawCard(draw_, cardFont_);
+  }
+  draw_.setLayer(nullptr);
+}
+
+void Engine::frame(std::span<const InputEvent> events) {
+  ++frame_;
+  audio_.clearCalls();
+  input_.beginFrame(events, state_.vkeys, state_.guiW, state_.guiH);
+  if (ads_.showing()) {
+    ads_.stepCard(input_.mousePressed(MouseButton::Left));
+    input_.consumeMouseButtons();
+  }
+
+  auto& list = state_.instances;
+  auto born = [this](const Instance* i) { return i->bornFrame_ < frame_; };
+
+  std::vector<AsyncReport> reports = ads_.takeDue();
+  for (const AsyncReport& r : reports) {
+    std::size_t n = list.size();
+    for (std::size_t k = 0; k < n; ++k)
+      if (list[k]->live()) list[k]->onAsync(r);
+  }
+
+  // 1. begin step
+  std::size_t n = list.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = list[k].get();
+    if (i->live() && born(i)) i->onBeginStep();
+  }
+
+  // 2. timers
+  ++timerPass_;
+  inTimerPhase_ = true;
+  n = list.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = list[k].get();
+    if (!born(i)) continue;
+    for (int t = 0; t < Instance::kTimers && i->live(); ++t) {
+      auto ti = static_cast<std::size_t>(t);
+      if (i->timers_[ti] <= 0 || i->armedInPass_[ti] == timerPass_) continue;
+      if (--i->timers_[ti] == 0) i->onTimer(t);
+    }
+  }
+  inTimerPhase_ = false;
+
+  // 3. key presses
+  std::vector<Key> keys(input_.keysPressed().begin(), input_.keysPressed().end());
+  if (!keys.empty()) {
+    n = list.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      Instance* i = list[k].get();
+      for (Key key : keys)
+        if (i->live() && born(i)) i->onKeyPress(key);
+    }
+  }
+
+  // 4. step
+  n = list.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    Instance* i = list[k].get();
+    if (i->live() && born(i)) i->onStep();
+  }
+
+  // 5. motion by the built-in speeds
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    Instance* i = list[k].get();
+    if (!i->live()) continue;
+    i->x += i->hspeed;
+    i->y += i->vspeed;
+  }
+
+  // 6. collisions
+  inCollisionPhase_ = true;
+  n = list.size();
+  for (std::size_t a = 0; a < n; ++a) {
+    Instance* A = list[a].get();
+    if (!A->live()) continue;
+    const auto& handlers = A->type().handlers();
+    for (const ObjectType::Handler& h : handlers) {
+      for (std::size_t b = 0; b < n && A->live(); ++b) {
+        Instance* B = list[b].get();
+        if (B == A || B->outOfPlay_) continue;
+        if (B->destroyed_ && !B->destroyedInCollisions_) continue;
+        if (!B->is(*h.other)) continue;
+        if (overlap(A->shape(), B->shape())) h.fn(*A, *B);
+      }
+      if (!A->live()) break;
+    }
+  }
+  inCollisionPhase_ = false;
+
+  // 7. animation
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    Instance* i = list[k].get();
+    if (!i->live()) continue;
+    int count = i->imageCount();
+    i->prevImage_ = i->image_;
+    if (count <= 0) continue;
+    i->image_ += i->imageSpeed;
+    bool wrapped = false;
+    while (i->image_ >= count) {
+      i->image_ -= count;
+      i->prevImage_ -= count;
+      wrapped = true;
+    }
+    while (i->image_ < 0) {
+      i->image_ += count;
+      i->prevImage_ += count;
+      wrapped = true;
+    }
+    if (wrapped) i->onAnimationEnd();
+  }
+  auto& ex = state_.explosions;
+  for (Explosion& e : ex) ++e.age;
+  ex.erase(std::remove_if(ex.begin(), ex.end(), [](const Explosion& e) { return e.age >= Explosion::kLife; }),
+           ex.end());
+
+  // 8. draw
+  drawPhase();
+
+  // 9. the room change asked for during the frame
+  purge();
+  applyPending();
+  audio_.advanceFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,233 @@
+#include "platform/input.h"
+
+#include <algorithm>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+constexpr std::string_view kKeyNames[kKeyCount] = {
+    "",       "A",      "B",     "C",         "D",     "E",     "F",     "G",     "H",     "I",
+    "J",      "K",      "L",     "M",         "N",     "O",     "P",     "Q",     "R",     "S",
+    "T",      "U",      "V",     "W",         "X",     "Y",     "Z",     "0",     "1",     "2",
+    "3",      "4",      "5",     "6",         "7",     "8",     "9",     "F1",    "F2",    "F3",
+    "F4",     "F5",     "F6",    "F7",        "F8",    "F9",    "F10",   "F11",   "F12",   "Escape",
+    "Return", "Space",  "Tab",   "Backspace", "Left",  "Right", "Up",    "Down",  "Left Shift",
+    "Right Shift", "Left Ctrl", "Right Ctrl",
+};
+
+constexpr std::string_view kPadButtonNames[kPadButtonCount] = {
+    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright",
+};
+
+constexpr std::string_view kPadAxisNames[kPadAxisCount] = {
+    "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger",
+};
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+Key keyFromName(std::string_view name) {
+  if (equalsNoCase(name, "Enter")) return Key::Return;
+  for (int i = 1; i < kKeyCount; ++i)
+    if (equalsNoCase(kKeyNames[i], name)) return static_cast<Key>(i);
+  return Key::None;
+}
+
+std::string_view padButtonName(PadButton b) { return kPadButtonNames[static_cast<int>(b)]; }
+
+bool padButtonFromName(std::string_view name, PadButton& out) {
+  for (int i = 0; i < kPadButtonCount; ++i)
+    if (equalsNoCase(kPadButtonNames[i], name)) {
+      out = static_cast<PadButton>(i);
+      return true;
+    }
+  return false;
+}
+
+std::string_view padAxisName(PadAxis a) { return kPadAxisNames[static_cast<int>(a)]; }
+
+bool padAxisFromName(std::string_view name, PadAxis& out) {
+  for (int i = 0; i < kPadAxisCount; ++i)
+    if (equalsNoCase(kPadAxisNames[i], name)) {
+      out = static_cast<PadAxis>(i);
+      return true;
+    }
+  return false;
+}
+
+void Input::beginFrame(std::span<const InputEvent> events, std::span<const VirtualKey> vkeys, double guiW,
+                       double guiH) {
+  physicalPressed_.fill(false);
+  physicalReleased_.fill(false);
+  for (Pad& p : pads_) {
+    p.pressed.fill(false);
+    p.released.fill(false);
+  }
+  mousePressed_.fill(false);
+  mouseReleased_.fill(false);
+  // Fingers that touched and let go within this frame still count for it.
+  std::vector<Finger> brief;
+
+  for (const InputEvent& e : events) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+      case T::KeyDown: {
+        int k = idx(e.key);
+        if (k <= 0 || k >= kKeyCount) break;
+        if (!physical_[k]) physicalPressed_[k] = true;
+        physical_[k] = true;
+        break;
+      }
+      case T::KeyUp: {
+        int k = idx(e.key);
+        if (k <= 0 || k >= kKeyCount) break;
+        if (physical_[k]) physicalReleased_[k] = true;
+        physical_[k] = false;
+        break;
+      }
+      case T::MouseMove:
+        mouseX_ = e.x;
+        mouseY_ = e.y;
+        break;
+      case T::MouseDown: {
+        int b = static_cast<int>(e.mouse);
+        if (b < 0 || b >= 3) break;
+        mouseX_ = e.x;
+        mouseY_ = e.y;
+        if (!mouseHeld_[b]) mousePressed_[b] = true;
+        mouseHeld_[b] = true;
+        break;
+      }
+      case T::MouseUp: {
+        int b = static_cast<int>(e.mouse);
+        if (b < 0 || b >= 3) break;
+        mouseX_ = e.x;
+        mouseY_ = e.y;
+        if (mouseHeld_[b]) mouseReleased_[b] = true;
+        mouseHeld_[b] = false;
+        break;
+      }
+      case T::PadConnect:
+        if (e.slot >= 0 && e.slot < kPadSlots) {
+          pads_[e.slot] = Pad{};
+          pads_[e.slot].connected = true;
+        }
+        break;
+      case T::PadDisconnect:
+        if (e.slot >= 0 && e.slot < kPadSlots) pads_[e.slot] = Pad{};
+        break;
+      case T::PadDown:
+      case T::PadUp: {
+        if (e.slot < 0 || e.slot >= kPadSlots || !pads_[e.slot].connected) break;
+        Pad& p = pads_[e.slot];
+        auto b = static_cast<std::size_t>(e.button);
+        if (b >= p.held.size()) break;
+        if (e.type == T::PadDown) {
+          if (!p.held[b]) p.pressed[b] = true;
+          p.held[b] = true;
+        } else {
+          if (p.held[b]) p.released[b] = true;
+          p.held[b] = false;
+        }
+        break;
+      }
+      case T::PadAxisMove: {
+        if (e.slot < 0 || e.slot >= kPadSlots || !pads_[e.slot].connected) break;
+        auto a = static_cast<std::size_t>(e.axis);
+        if (a < pads_[e.slot].axes.size()) pads_[e.slot].axes[a] = std::clamp(e.value, -1.0, 1.0);
+        break;
+      }
+      case T::TouchDown: {
+        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
+        if (it == fingers_.end()) fingers_.push_back(Finger{e.finger, e.x, e.y});
+        else *it = Finger{e.finger, e.x, e.y};
+        break;
+      }
+      case T::TouchMove: {
+        for (Finger& f : fingers_)
+          if (f.id == e.finger) {
+            f.x = e.x;
+            f.y = e.y;
+          }
+        break;
+      }
+      case T::TouchUp: {
+        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
+        if (it != fingers_.end()) {
+          if (!std::any_of(brief.begin(), brief.end(), [&](const Finger& f) { return f.id == it->id; }))
+            brief.push_back(*it);
+          fingers_.erase(it);
+        }
+        break;
+      }
+      case T::Quit:
+        quit_ = true;
+        break;
+    }
+  }
+
+  // On-screen keys: held while a finger is on them.
+  std::array<bool, kKeyCount> vnow{};
+  auto touches = [&](const Finger& f, const VirtualKey& vk) {
+    return vk.rect.contains(f.x * guiW, f.y * guiH);
+  };
+  for (const VirtualKey& vk : vkeys) {
+    int k = idx(vk.key);
+    if (k <= 0 || k >= kKeyCount) continue;
+    for (const Finger& f : fingers_)
+      if (touches(f, vk)) vnow[k] = true;
+    for (const Finger& f : brief)
+      if (touches(f, vk)) vnow[k] = true;
+  }
+  // A brief tap is held this frame and let go in the next.
+  pressedList_.clear();
+  for (int k = 1; k < kKeyCount; ++k) {
+    bool vPressed = vnow[k] && !virtualHeld_[k];
+    bool vReleased = !vnow[k] && virtualHeld_[k];
+    held_[k] = physical_[k] || vnow[k];
+    pressed_[k] = physicalPressed_[k] || vPressed;
+    released_[k] = physicalReleased_[k] || vReleased;
+    if (pressed_[k]) pressedList_.push_back(static_cast<Key>(k));
+    virtualHeld_[k] = vnow[k];
+  }
+}
+
+void Input::consumeMouseButtons() {
+  mousePressed_.fill(false);
+  mouseReleased_.fill(false);
+}
+
+bool Input::padConnected(int slot) const { return slot >= 0 && slot < kPadSlots && pads_[slot].connected; }
+
+bool Input::padHeld(int slot, PadButton b) const {
+  return padConnected(slot) && pads_[slot].held[static_cast<std::size_t>(b)];
+}
+
+bool Input::padPressed(int slot, PadButton b) const {
+  return padConnected(slot) && pads_[slot].pressed[static_cast<std::size_t>(b)];
+}
+
+bool Input::padReleased(int slot, PadButton b) const {
+  return padConnected(slot) && pads_[slot].released[static_cast<std::size_t>(b)];
+}
+
+double Input::padAxis(int slot, PadAxis a) const {
+  return padConnected(slot) ? pads_[slot].axes[static_cast<std::size_t>(a)] : 0.0;
+}
+
+}  // namespace eng
