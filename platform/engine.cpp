@@ -95,7 +95,8 @@ int Instance::imageCount() const {
 
 void Instance::setImage(double image) {
   image_ = image;
-  prevImage_ = -std::numeric_limits<double>::infinity();
+  // Just below the new position: its own image counts as newly reached, the ones before it do not.
+  prevImage_ = image - 2 * kImageEpsilon;
 }
 
 bool Instance::onImage(double k) const {

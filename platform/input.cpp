@@ -82,6 +82,7 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
   mouseReleased_.fill(false);
   // Fingers that touched and let go within this frame still count for it.
   std::vector<Finger> brief;
+  std::vector<std::int64_t> downNow;
 
   for (const InputEvent& e : events) {
     using T = InputEvent::Type;
@@ -156,6 +157,7 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
         auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
         if (it == fingers_.end()) fingers_.push_back(Finger{e.finger, e.x, e.y});
         else *it = Finger{e.finger, e.x, e.y};
+        downNow.push_back(e.finger);
         break;
       }
       case T::TouchMove: {
@@ -169,8 +171,8 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
       case T::TouchUp: {
         auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
         if (it != fingers_.end()) {
-          if (!std::any_of(brief.begin(), brief.end(), [&](const Finger& f) { return f.id == it->id; }))
-            brief.push_back(*it);
+          bool wentDownNow = std::find(downNow.begin(), downNow.end(), it->id) != downNow.end();
+          if (wentDownNow) brief.push_back(*it);
           fingers_.erase(it);
         }
         break;
