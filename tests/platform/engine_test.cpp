@@ -285,6 +285,17 @@ TEST_F(EngineTest, KeptRoomResumesExactlyAndAFreshRoomStartsOver) {
   EXPECT_EQ(creations, 2);
   EXPECT_EQ(e.all<TCounter>()[0]->x, 1);
   EXPECT_EQ(e.view().w, 320);
+
+  // Restarting starts fresh even while the room is marked kept; the rest of the frame still runs.
+  e.setRoomKept(fight, true);
+  e.all<TCounter>()[0]->x = 99;
+  e.restartRoom();
+  EXPECT_EQ(e.all<TCounter>()[0]->x, 99);
+  frames(1);
+  EXPECT_EQ(creations, 3);
+  ASSERT_EQ(e.count<TCounter>(), 2);
+  EXPECT_EQ(e.all<TCounter>()[0]->x, 1);
+  EXPECT_EQ(e.all<TCounter>()[0]->value, 0);
 }
 
 TEST_F(EngineTest, RoomChangesWaitForTheEndOfTheFrameAndTheLastRequestWins) {
