@@ -1,0 +1,347 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "platform/sdl_render_impl.h"
+
+namespace eng {
+
+namespace {
+
+struct KeyMap {
+  SDL_Scancode scancode;
+  Key key;
+};
+
+// Physical keys, so the controls sit in the same place on every layout.
+constexpr KeyMap kKeys[] = {
+    {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_B, Key::B}, {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_E, Key::E}, {SDL_SCANCODE_F, Key::F}, {SDL_SCANCODE_G, Key::G}, {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_I, Key::I}, {SDL_SCANCODE_J, Key::J}, {SDL_SCANCODE_K, Key::K}, {SDL_SCANCODE_L, Key::L},
+    {SDL_SCANCODE_M, Key::M}, {SDL_SCANCODE_N, Key::N}, {SDL_SCANCODE_O, Key::O}, {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_R, Key::R}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_T, Key::T},
+    {SDL_SCANCODE_U, Key::U}, {SDL_SCANCODE_V, Key::V}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_Y, Key::Y}, {SDL_SCANCODE_Z, Key::Z},
+    {SDL_SCANCODE_0, Key::Num0}, {SDL_SCANCODE_1, Key::Num1}, {SDL_SCANCODE_2, Key::Num2},
+    {SDL_SCANCODE_3, Key::Num3}, {SDL_SCANCODE_4, Key::Num4}, {SDL_SCANCODE_5, Key::Num5},
+    {SDL_SCANCODE_6, Key::Num6}, {SDL_SCANCODE_7, Key::Num7}, {SDL_SCANCODE_8, Key::Num8},
+    {SDL_SCANCODE_9, Key::Num9},
+    {SDL_SCANCODE_F1, Key::F1}, {SDL_SCANCODE_F2, Key::F2}, {SDL_SCANCODE_F3, Key::F3}, {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_F5, Key::F5}, {SDL_SCANCODE_F6, Key::F6}, {SDL_SCANCODE_F7, Key::F7}, {SDL_SCANCODE_F8, Key::F8},
+    {SDL_SCANCODE_F9, Key::F9}, {SDL_SCANCODE_F10, Key::F10}, {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_F12, Key::F12},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftCtrl}, {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+};
+
+Key keyFor(SDL_Scancode sc) {
+  for (const KeyMap& k : kKeys)
+    if (k.scancode == sc) return k.key;
+  return Key::None;
+}
+
+constexpr std::array<SDL_GameControllerButton, kPadButtonCount> kPadButtons = {
+    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,        SDL_CONTROLLER_BUTTON_GUIDE,
+    SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,   SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,   SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+
+constexpr std::array<SDL_GameControllerAxis, kPadAxisCount> kPadAxes = {
+    SDL_CONTROLLER_AXIS_LEFTX,       SDL_CONTROLLER_AXIS_LEFTY,        SDL_CONTROLLER_AXIS_RIGHTX,
+    SDL_CONTROLLER_AXIS_RIGHTY,      SDL_CONTROLLER_AXIS_TRIGGERLEFT,  SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+};
+
+template <class T, std::size_t N>
+int indexOf(const std::array<T, N>& table, int sdlValue) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (static_cast<int>(table[i]) == sdlValue) return static_cast<int>(i);
+  return -1;
+}
+
+bool mouseButtonFor(Uint8 b, MouseButton& out) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
+    default: return false;
+  }
+}
+
+// Controllers by slot; a slot is the controller's player index when that is free.
+class Pads {
+ public:
+  ~Pads() {
+    for (Slot& s : slots_)
+      if (s.pad) SDL_GameControllerClose(s.pad);
+  }
+
+  void added(int deviceIndex, std::vector<InputEvent>& out) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (slotOf(id) >= 0) return;  // already open (reported again at start-up)
+    int slot = -1;
+    int wanted = SDL_JoystickGetDevicePlayerIndex(deviceIndex);
+    if (wanted >= 0 && wanted < kPadSlots && !slots_[static_cast<std::size_t>(wanted)].pad) slot = wanted;
+    for (int i = 0; i < kPadSlots && slot < 0; ++i)
+      if (!slots_[static_cast<std::size_t>(i)].pad) slot = i;
+    if (slot < 0) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    slots_[static_cast<std::size_t>(slot)] = Slot{pad, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))};
+    InputEvent e;
+    e.type = InputEvent::Type::PadConnect;
+    e.slot = slot;
+    out.push_back(e);
+  }
+
+  void removed(SDL_JoystickID id, std::vector<InputEvent>& out) {
+    int slot = slotOf(id);
+    if (slot < 0) return;
+    SDL_GameControllerClose(slots_[static_cast<std::size_t>(slot)].pad);
+    slots_[static_cast<std::size_t>(slot)] = Slot{};
+    InputEvent e;
+    e.type = InputEvent::Type::PadDisconnect;
+    e.slot = slot;
+    out.push_back(e);
+  }
+
+  int slotOf(SDL_JoystickID id) const {
+    for (int i = 0; i < kPadSlots; ++i)
+      if (slots_[static_cast<std::size_t>(i)].pad && slots_[static_cast<std::size_t>(i)].id == id) return i;
+    return -1;
+  }
+
+ private:
+  struct Slot {
+    SDL_GameController* pad = nullptr;
+    SDL_JoystickID id = -1;
+  };
+  std::array<Slot, kPadSlots> slots_{};
+};
+
+// The sound device, when there is one: our own mix is queued a frame at a time.
+class SoundOut {
+ public:
+  explicit SoundOut(Audio& audio) : audio_(audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      silent();
+      return;
+    }
+    subsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = nullptr;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+      silent();
+      return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    const SDL_AudioDeviceID dev = device_;
+    audio_.setSink([dev](std::span<const float> mix) {
+      // A short queue keeps sound in step with the picture; when the device
+      // falls behind, a frame's mix is dropped rather than piled up.
+      constexpr Uint32 kMaxQueued = 4 * kSamplesPerFrame * sizeof(float);
+      if (SDL_GetQueuedAudioSize(dev) > kMaxQueued) return;
+      SDL_QueueAudio(dev, mix.data(), static_cast<Uint32>(mix.size_bytes()));
+    });
+  }
+
+  ~SoundOut() {
+    audio_.setSink({});
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+ private:
+  static void silent() { std::fprintf(stderr, "duel: no sound device, playing silently\n"); }
+  Audio& audio_;
+  bool subsystem_ = false;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames,
+                std::vector<InputEvent>& out) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    InputEvent e;
+    switch (ev.type) {
+      case SDL_QUIT:
+        e.type = InputEvent::Type::Quit;
+        out.push_back(e);
+        break;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+          e.type = InputEvent::Type::Quit;
+          out.push_back(e);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (ev.key.repeat) break;
+        Key k = keyFor(ev.key.keysym.scancode);
+        if (k == Key::None) break;
+        out.push_back(ev.type == SDL_KEYDOWN ? InputEvent::keyDown(k) : InputEvent::keyUp(k));
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        // With a logical size set, SDL already reports mouse positions in it.
+        e.type = InputEvent::Type::MouseMove;
+        e.x = ev.motion.x;
+        e.y = ev.motion.y;
+        out.push_back(e);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (!mouseButtonFor(ev.button.button, e.mouse)) break;
+        e.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+        e.x = ev.button.x;
+        e.y = ev.button.y;
+        out.push_back(e);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        pads.added(ev.cdevice.which, out);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        pads.removed(ev.cdevice.which, out);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        int slot = pads.slotOf(ev.cbutton.which);
+        int b = indexOf(kPadButtons, ev.cbutton.button);
+        if (slot < 0 || b < 0) break;
+        e.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::Type::PadDown : InputEvent::Type::PadUp;
+        e.slot = slot;
+        e.button = static_cast<PadButton>(b);
+        out.push_back(e);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        int slot = pads.slotOf(ev.caxis.which);
+        int a = indexOf(kPadAxes, ev.caxis.axis);
+        if (slot < 0 || a < 0) break;
+        e.type = InputEvent::Type::PadAxisMove;
+        e.slot = slot;
+        e.axis = static_cast<PadAxis>(a);
+        e.value = std::clamp(ev.caxis.value / 32767.0, -1.0, 1.0);
+        out.push_back(e);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // SDL's renderer has already turned the window fractions into
+        // fractions of the letterboxed 1280 x 720 area (as it does for the mouse).
+        e.type = ev.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
+                 : ev.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                           : InputEvent::Type::TouchMove;
+        e.finger = static_cast<std::int64_t>(ev.tfinger.fingerId);
+        e.x = std::clamp(static_cast<double>(ev.tfinger.x), 0.0, 1.0);
+        e.y = std::clamp(static_cast<double>(ev.tfinger.y), 0.0, 1.0);
+        out.push_back(e);
+        break;
+      }
+      case SDL_RENDER_DEVICE_RESET:
+        frames.dropTextures();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+  // No vsync: the frame clock below paces the game whatever the display does.
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "duel: cannot start the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  int status = 0;
+  {
+    // Sound on its own: a device that fails must not take the picture with it.
+    SoundOut sound(engine.audio());
+
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = window ? makeRenderer(window) : nullptr;
+    if (!window || !renderer) {
+      std::fprintf(stderr, "duel: cannot open the window: %s\n", SDL_GetError());
+      if (window) SDL_DestroyWindow(window);
+      status = 1;
+    } else {
+      SDL_RenderSetLogicalSize(renderer, kWindowWidth, kWindowHeight);
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer, &info);
+      engine.urls().setHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+
+      {
+        Pads pads;
+        sdl::SdlFrameRenderer frames(renderer, engine.sprites(), engine.fonts(), kWindowWidth, kWindowHeight,
+                                     nullptr);
+        std::vector<InputEvent> events;
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const double period = static_cast<double>(freq) / kFramesPerSecond;
+        double next = static_cast<double>(SDL_GetPerformanceCounter());
+        bool drawn = false;
+        while (!engine.quitRequested()) {
+          events.clear();
+          pollEvents(pads, frames, events);
+          engine.frame(events);
+
+          int ow = 0, oh = 0;
+          SDL_GetRendererOutputSize(renderer, &ow, &oh);
+          frames.setOutputScale(std::min(static_cast<double>(ow) / kWindowWidth,
+                                         static_cast<double>(oh) / kWindowHeight));
+          frames.render(engine.display());
+          SDL_RenderPresent(renderer);
+          if (!drawn) {
+            drawn = true;
+            std::fprintf(stderr, "duel: first frame drawn (%s)\n", info.name ? info.name : "unknown");
+          }
+
+          next += period;
+          double now = static_cast<double>(SDL_GetPerformanceCounter());
+          if (now > next + 4 * period) {
+            next = now;  // far behind (a stall): start the clock again rather than race
+            continue;
+          }
+          double waitMs = (next - now) * 1000.0 / static_cast<double>(freq);
+          if (waitMs > 2) SDL_Delay(static_cast<Uint32>(waitMs - 1));
+          while (static_cast<double>(SDL_GetPerformanceCounter()) < next) {
+          }
+        }
+      }
+      engine.urls().setHandler({});
+      SDL_DestroyRenderer(renderer);
+      SDL_DestroyWindow(window);
+    }
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace eng
