@@ -1,12 +1,62 @@
 #include "shell/game.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "fighter/record.h"
+#include "match/camera.h"
+#include "match/fight_rooms.h"
+#include "shell/globals.h"
+#include "shell/menu.h"
+#include "shell/rooms.h"
+
+#if __has_include("art/catalogue.h")
+#include "art/catalogue.h"
+#define DUEL_HAVE_ART_CATALOGUE 1
+#endif
+
 namespace duel {
 
+namespace {
+
+eng::RoomDef plainRoom(eng::RoomId id) {
+  eng::RoomDef def;
+  def.name = std::string(rooms::kNames[static_cast<std::size_t>(id.index())]);
+  def.backgroundColor = eng::Color(24, 28, 40);
+  return def;
+}
+
+void addRoom(eng::Engine& engine, eng::RoomId expected, eng::RoomDef def) {
+  eng::RoomId got = engine.addRoom(std::move(def));
+  if (got != expected) {
+    // The room ids are compile-time constants; a different order is a set-up bug.
+    std::fprintf(stderr, "room %s added at %d, expected %d\n", engine.roomDef(got).name.c_str(), got.index(),
+                 expected.index());
+    std::abort();
+  }
+}
+
+}  // namespace
+
 void setupGame(eng::Engine& engine) {
-  eng::RoomDef start;
-  start.name = "Global_Variables";
-  start.backgroundColor = eng::Color(24, 28, 40);
-  engine.addRoom(std::move(start));
+#ifdef DUEL_HAVE_ART_CATALOGUE
+  art::installArt(engine);
+#endif
+  ensureWallSprite(engine);
+  menuFont(engine);
+
+  addRoom(engine, rooms::Global_Variables, startUpRoom());
+  addRoom(engine, rooms::MainMenu, mainMenuRoom());
+  addRoom(engine, rooms::Character_Select_LocalVS, plainRoom(rooms::Character_Select_LocalVS));
+  addRoom(engine, rooms::Character_Select_Tournament, plainRoom(rooms::Character_Select_Tournament));
+  addRoom(engine, rooms::Fight_LocalVS, fightLocalVSRoom());
+  addRoom(engine, rooms::Fight_Tournament, fightTournamentRoom());
+  addRoom(engine, rooms::PauseMenu, plainRoom(rooms::PauseMenu));
+  addRoom(engine, rooms::Credits, plainRoom(rooms::Credits));
+
+  // A restart of the whole game forgets every match global; the start-up room sets them anew.
+  engine.setGameRestartHook([](eng::Engine& e) { e.resetContext(); });
+  engine.setTraceHook([](eng::Engine& e, eng::JsonObject& out) { traceGlobals(e, out); });
 }
 
 }  // namespace duel

@@ -1,0 +1,64 @@
+#include "fighter/fighter_types.h"
+
+namespace duel {
+
+namespace {
+
+constexpr std::array<std::string_view, FighterNumber::kCount> kNames = {
+    "objPlayer1Fighter1", "objPlayer1Fighter2", "objQuenlarIxa1",   "objDashel1",       "objTorvikIxa1",
+    "objSelwyk1",         "objOrbec1",          "objLucrane1",      "objRamselOrn41",   "objKarthul1",
+    "objImvara1",         "objRamselTez1",      "objNerith1",       "objGullan1",       "objWendrel1",
+    "objPyndor1",         "objPlayer2Fighter1", "objPlayer2Fighter2", "objQuenlarIxa2", "objDashel2",
+    "objTorvikIxa2",      "objSelwyk2",         "objOrbec2",        "objLucrane2",      "objIAFighter1",
+    "objIAFighter2",      "objIATorvikIxa",     "objIALucrane",     "objIAPyndor",      "objIADashel",
+    "objIAQuenlarIxa",    "objIASelwyk",        "objIAOrbec",       "objIARamselOrn4",  "objIAKarthul",
+    "objIAImvara",        "objIARamselTez",     "objIANerith",      "objIAGullan",      "objIAWendrel"};
+
+}  // namespace
+
+std::string_view fighterTypeName(FighterNumber n) {
+  if (!n.inRange()) return "";
+  return kNames[static_cast<std::size_t>(n.value())];
+}
+
+std::optional<FighterNumber> fighterNumberOf(std::string_view name) {
+  for (int i = 0; i < FighterNumber::kCount; ++i)
+    if (kNames[static_cast<std::size_t>(i)] == name) return FighterNumber(i);
+  return std::nullopt;
+}
+
+const eng::ObjectType* FighterRegistry::set(FighterNumber n, const eng::ObjectType* type, bool* accepted) {
+  if (accepted) *accepted = false;
+  if (!n.inRange()) return nullptr;
+  if (type) {
+    const eng::ObjectType& side = n.playerOneSide() ? eng::typeOf<objPlayer1>() : eng::typeOf<objPlayer2>();
+    if (!type->isA(side) || type == &side) return get(n);
+  }
+  const eng::ObjectType* before = types_[static_cast<std::size_t>(n.value())];
+  types_[static_cast<std::size_t>(n.value())] = type;
+  if (accepted) *accepted = true;
+  return before;
+}
+
+const eng::ObjectType* FighterRegistry::get(FighterNumber n) const {
+  if (!n.inRange()) return nullptr;
+  return types_[static_cast<std::size_t>(n.value())];
+}
+
+FighterRegistry& fighterRegistry() {
+  static FighterRegistry registry;
+  return registry;
+}
+
+Fighter* createFighter(eng::Engine& engine, FighterNumber n, double x, double y) {
+  const eng::ObjectType* type = fighterRegistry().get(n);
+  if (!type) return nullptr;
+  return static_cast<Fighter*>(&engine.create(*type, x, y));
+}
+
+Fighter* createFighter(eng::Engine& engine, std::optional<FighterNumber> n, double x, double y) {
+  if (!n) return nullptr;
+  return createFighter(engine, *n, x, y);
+}
+
+}  // namespace duel

@@ -1,0 +1,143 @@
+#include "match/fight_rooms.h"
+
+#include "match/camera.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace duel {
+
+namespace {
+
+constexpr const char* kWallSprite = "sPared";
+
+eng::PlacedInstance wall(double x, double y, double w, double h) {
+  eng::PlacedInstance p;
+  p.type = &eng::typeOf<objPared>();
+  p.x = x;
+  p.y = y;
+  p.creationCode = [w, h](eng::Instance& inst) {
+    inst.xscale = w / kWallThickness;
+    inst.yscale = h / kWallThickness;
+  };
+  return p;
+}
+
+eng::RoomDef fightRoom(eng::RoomId id, bool tournament) {
+  eng::RoomDef def;
+  def.name = std::string(rooms::kNames[static_cast<std::size_t>(id.index())]);
+  def.width = kFightRoomW;
+  def.height = kFightRoomH;
+  def.viewW = kFightRoomViewW;
+  def.viewH = kFightRoomViewH;
+  def.backgroundColor = eng::Color(40, 44, 60);
+  // The referee first, so it steps before the fighters that the room code creates.
+  eng::PlacedInstance ref;
+  ref.type = &eng::typeOf<objCamara>();
+  ref.x = kRefereeStartX;
+  ref.y = kRefereeStartY;
+  def.placed.push_back(ref);
+  def.placed.push_back(wall(0, kFloorTop, kFightRoomW, kFightRoomH - kFloorTop));
+  def.placed.push_back(wall(0, 0, kWallThickness, kFloorTop));
+  def.placed.push_back(wall(kFightRoomW - kWallThickness, 0, kWallThickness, kFloorTop));
+  def.creationCode = [tournament](eng::Engine& e) {
+    MatchGlobals& g = globals(e);
+    if (tournament) g.room_behind_pause2 = rooms::Fight_Tournament;
+    e.setGuiSize(e.view().w, e.view().h);
+
+    std::optional<FighterNumber> opponentNumber;
+    if (tournament) {
+      std::vector<FighterNumber> list = buildTournamentList(e.random());
+      if (g.i >= 0 && g.i < static_cast<int>(list.size())) opponentNumber = list[static_cast<std::size_t>(g.i)];
+      if (objCamara* r = referee(e)) r->Characters = std::move(list);
+    } else {
+      opponentNumber = g.player2Character;
+    }
+
+    // Numbers that name no type of their side (no pick yet, a developer key
+    // pressed too early) send play back to the selection screen rather than
+    // leaving the referee without fighters.
+    const FighterRegistry& reg = fighterRegistry();
+    const bool playerOneOk = g.player1Character && g.player1Character->playerOneSide() && reg.has(*g.player1Character);
+    const bool opponentOk = opponentNumber && !opponentNumber->playerOneSide() && reg.has(*opponentNumber);
+    if (!playerOneOk || !opponentOk) {
+      e.gotoRoom(tournament ? rooms::Character_Select_Tournament : rooms::Character_Select_LocalVS);
+      return;
+    }
+    createFighter(e, *g.player1Character, kPlayerOneStartX, kFighterStartY);
+    createFighter(e, *opponentNumber, kOpponentStartX, kFighterStartY);
+
+    eng::Stick stick;
+    stick.index = 0;
+    stick.x = 39;
+    stick.y = 152;
+    stick.radius = 25;
+    stick.mode = 1;
+    stick.knobX = stick.x;
+    stick.knobY = stick.y;
+    e.stick() = stick;
+
+    e.audio().stopAll();
+    playSoundAlways(e, "music2", 1, true);
+  };
+  return def;
+}
+
+}  // namespace
+
+void objPared::onCreate() { setSprite(engine().sprites().find(kWallSprite)); }
+
+void ensureWallSprite(eng::Engine& engine) {
+  if (engine.sprites().find(kWallSprite).valid()) return;
+  eng::SpriteDef def;
+  def.name = kWallSprite;
+  def.width = 32;
+  def.height = 32;
+  def.originX = 0;
+  def.originY = 0;
+  def.imageCount = 1;
+  def.masks = {eng::MaskRect{0, 0, 32, 32}};
+  def.speed = 0;
+  def.render = [](int) { return eng::Image(32, 32, 0xff5a4a3au); };
+  engine.sprites().add(std::move(def));
+}
+
+eng::RoomDef fightLocalVSRoom() { return fightRoom(rooms::Fight_LocalVS, false); }
+eng::RoomDef fightTournamentRoom() { return fightRoom(rooms::Fight_Tournament, true); }
+
+std::vector<FighterNumber> buildTournamentList(eng::Random& random) {
+  using namespace fighter_numbers;
+  std::vector<FighterNumber> list = {objIAFighter1, objIAFighter2,   objIATorvikIxa, objIAQuenlarIxa, objIALucrane,
+                                     objIAOrbec,    objIADashel,     objIASelwyk,    objIANerith,     objIARamselOrn4,
+                                     objIAKarthul,  objIAImvara,     objIAPyndor};
+  random.shuffle(list);
+  list.push_back(objIARamselTez);
+  return list;
+}
+
+bool pauseFight(eng::Engine& engine, PauseBy by) {
+  // The end of the fight or a restart asked first: a pause now would store a
+  // fight whose timer 0 is spent, and it would never end.
+  if (engine.roomChangePending()) return false;
+  MatchGlobals& g = globals(engine);
+  engine.setRoomKept(engine.room(), true);
+  if (by == PauseBy::PlayerOne) {
+    g.Rpersistent = true;
+    engine.audio().pause(soundId(engine, "music2"));
+  }
+  engine.gotoRoom(rooms::PauseMenu);
+  return true;
+}
+
+void resumeFight(eng::Engine& engine) {
+  MatchGlobals& g = globals(engine);
+  g.Rpersistent = false;
+  engine.audio().resume(soundId(engine, "music2"));
+  if (g.room_behind_pause2.valid()) engine.gotoRoom(g.room_behind_pause2);
+}
+
+void leavePause(eng::Engine& engine) {
+  engine.audio().stop(soundId(engine, "music2"));
+  engine.gotoRoom(rooms::MainMenu);
+}
+
+}  // namespace duel

@@ -1,0 +1,119 @@
+#include "shell/menu.h"
+
+#include <array>
+
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace duel {
+
+namespace {
+
+constexpr std::array<std::string_view, kStageCount> kStageNames = {"sStage0", "sStage1", "sStage2", "sStage3",
+                                                                   "sStage4", "sStage5", "sStage6"};
+constexpr std::array<std::string_view, kStageCount> kThumbNames = {
+    "sStageMini0", "sStageMini1", "sStageMini2", "sStageMini3", "sStageMini4", "sStageMini5", "sStageMini6"};
+
+template <class T>
+eng::PlacedInstance placed(double x, double y) {
+  eng::PlacedInstance p;
+  p.type = &eng::typeOf<T>();
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+}  // namespace
+
+std::string_view stageBackgroundName(int stage) {
+  if (stage < 0 || stage >= kStageCount) return "";
+  return kStageNames[static_cast<std::size_t>(stage)];
+}
+
+std::string_view stageThumbnailName(int stage) {
+  if (stage < 0 || stage >= kStageCount) return "";
+  return kThumbNames[static_cast<std::size_t>(stage)];
+}
+
+void startUp(eng::Engine& engine) {
+  engine.random().randomize();
+  MatchGlobals& g = globals(engine);
+  g = MatchGlobals{};
+  g.volume = true;
+  g.music = true;
+  g.round1 = 1;
+  g.round2 = 0;
+  g.Rpersistent = false;
+  g.i = 0;
+  g.imapa = 0;
+  g.room_behind_pause2 = eng::RoomId::none();
+  g.hp = 100;
+  for (int s = 0; s < kStageCount; ++s) {
+    g.mapas.push_back(engine.sprites().find(stageBackgroundName(s)));
+    g.miniMapas.push_back(engine.sprites().find(stageThumbnailName(s)));
+  }
+  engine.gotoNextRoom();
+}
+
+eng::FontId menuFont(eng::Engine& engine) {
+  eng::FontId f = engine.fonts().find("fntMenu");
+  if (f.valid()) return f;
+  return engine.fonts().add(eng::FontDef{"fntMenu", eng::defaultFontPath(), 22});
+}
+
+void MenuButton::onCreate() { setSprite(engine().sprites().find(spriteName())); }
+
+bool MenuButton::pointerOver() const {
+  eng::Engine& e = engine();
+  if (sprite().valid()) return e.mouseOver(*this);
+  double mx = e.mouseRoomX();
+  double my = e.mouseRoomY();
+  return mx >= x - kWidth / 2 && mx < x + kWidth / 2 && my >= y - kHeight / 2 && my < y + kHeight / 2;
+}
+
+void MenuButton::onStep() {
+  eng::Engine& e = engine();
+  const eng::Input& in = e.input();
+  bool fired = trigger() == Trigger::Release ? in.mouseReleased(eng::MouseButton::Left)
+                                             : in.mousePressed(eng::MouseButton::Left);
+  if (!fired || !pointerOver()) return;
+  playSoundAlways(e, "soundSelect", 1);
+  e.gotoRoom(target());
+}
+
+void MenuButton::onDraw(eng::Draw& d) {
+  if (sprite().valid()) {
+    drawSelf(d);
+    return;
+  }
+  const bool over = pointerOver();
+  d.rect(x - kWidth / 2, y - kHeight / 2, x + kWidth / 2, y + kHeight / 2,
+         over ? eng::Color(70, 110, 190) : eng::Color(40, 60, 120));
+  d.rect(x - kWidth / 2, y - kHeight / 2, x + kWidth / 2, y + kHeight / 2, eng::Color(230, 230, 250), 1, true);
+  d.text(menuFont(engine()), x, y, label(), eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Middle);
+}
+
+eng::RoomId objSimpleMatch::target() const { return rooms::Character_Select_LocalVS; }
+eng::RoomId objTournament::target() const { return rooms::Character_Select_Tournament; }
+eng::RoomId objCredits::target() const { return rooms::Credits; }
+
+eng::RoomDef startUpRoom() {
+  eng::RoomDef def;
+  def.name = "Global_Variables";
+  def.backgroundColor = eng::Color(24, 28, 40);
+  def.creationCode = startUp;
+  return def;
+}
+
+eng::RoomDef mainMenuRoom() {
+  eng::RoomDef def;
+  def.name = "MainMenu";
+  def.backgroundColor = eng::Color(24, 28, 40);
+  def.placed.push_back(placed<objSimpleMatch>(640, 300));
+  def.placed.push_back(placed<objTournament>(640, 400));
+  def.placed.push_back(placed<objCredits>(640, 500));
+  def.creationCode = [](eng::Engine& e) { globals(e).round1 = 1; };
+  return def;
+}
+
+}  // namespace duel

@@ -1,0 +1,81 @@
+#pragma once
+// Start-up and the main menu.
+#include <string_view>
+
+#include "platform/engine.h"
+
+namespace duel {
+
+// Sprite names the start-up room and the menu look for (the art provides them).
+std::string_view stageBackgroundName(int stage);  // "sStage0".."sStage6"
+std::string_view stageThumbnailName(int stage);   // "sStageMini0".."sStageMini6"
+
+// The start-up room's creation code: seeds the random generator, sets every
+// match global to its start-up value, fills the stage lists and moves on to
+// the next room, the main menu.
+void startUp(eng::Engine& engine);
+
+// A main-menu button: its own picture when the art has one, else a labelled
+// rectangle of the same size.
+class MenuButton : public eng::Instance {
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onDraw(eng::Draw& d) override;
+
+  bool pointerOver() const;
+
+  static constexpr double kWidth = 260;
+  static constexpr double kHeight = 64;
+
+ protected:
+  enum class Trigger { Release, Press };
+  virtual std::string_view spriteName() const = 0;
+  virtual std::string_view label() const = 0;
+  virtual Trigger trigger() const = 0;
+  virtual eng::RoomId target() const = 0;
+};
+
+class objSimpleMatch : public MenuButton {
+ public:
+  using Parent = eng::Instance;
+  static constexpr const char* kTypeName = "objSimpleMatch";
+
+ protected:
+  std::string_view spriteName() const override { return "sSimpleMatch"; }
+  std::string_view label() const override { return "SIMPLE MATCH"; }
+  Trigger trigger() const override { return Trigger::Release; }
+  eng::RoomId target() const override;
+};
+
+class objTournament : public MenuButton {
+ public:
+  using Parent = eng::Instance;
+  static constexpr const char* kTypeName = "objTournament";
+
+ protected:
+  std::string_view spriteName() const override { return "sTournament"; }
+  std::string_view label() const override { return "TOURNAMENT"; }
+  Trigger trigger() const override { return Trigger::Release; }
+  eng::RoomId target() const override;
+};
+
+class objCredits : public MenuButton {
+ public:
+  using Parent = eng::Instance;
+  static constexpr const char* kTypeName = "objCredits";
+
+ protected:
+  std::string_view spriteName() const override { return "sCredits"; }
+  std::string_view label() const override { return "CREDITS"; }
+  Trigger trigger() const override { return Trigger::Press; }
+  eng::RoomId target() const override;
+};
+
+// The menu font, added on first use.
+eng::FontId menuFont(eng::Engine& engine);
+
+eng::RoomDef startUpRoom();
+eng::RoomDef mainMenuRoom();
+
+}  // namespace duel
