@@ -108,6 +108,7 @@ struct SpriteCase {
   const char* what;
   eng::SpriteCmd cmd;
   std::vector<Probe> probes;
+  eng::RectF source{0, 0, kW, kH};  // the room layer's units; the default is one per pixel
 };
 
 TEST_F(RenderTest, SpritePlacementMirroringRotationTintAndAlpha) {
@@ -142,6 +143,11 @@ TEST_F(RenderTest, SpritePlacementMirroringRotationTintAndAlpha) {
       // A quarter turn counter-clockwise: the green half now points up.
       {"angle turns counter-clockwise about the origin", cmd(40, 40, 1, 1, 90),
        {{40, 35, green}, {40, 40, red}, {44, 40, bg}, {36, 40, bg}}},
+      // The same turn in a layer stretched twice as much down as across: the
+      // picture turns in layer units, then stretches.
+      {"angle in a layer scaled differently across and down", cmd(40, 20, 1, 1, 90),
+       {{40, 30, green}, {41, 34, green}, {40, 39, red}, {41, 42, red}, {40, 46, bg}, {45, 40, bg}, {37, 40, bg}},
+       {0, 0, kW, kH / 2.0}},
       {"image index wraps, negative too", cmd(20, 30, 1, 1, 0, eng::kWhite, 1, -1),
        {{19, 30, Color(0, 0, 255)}, {24, 30, Color(0, 0, 255)}}},
       {"tint multiplies", cmd(20, 30, 1, 1, 0, Color(128, 255, 255)), {{19, 30, Color(128, 0, 0)}}},
@@ -150,6 +156,7 @@ TEST_F(RenderTest, SpritePlacementMirroringRotationTintAndAlpha) {
       {"zero alpha draws nothing", cmd(20, 30, 1, 1, 0, eng::kWhite, 0), {{19, 30, bg}}},
   };
   for (const SpriteCase& c : cases) {
+    list.room.source = c.source;
     list.room.cmds = {c.cmd};
     Image img = draw();
     for (const Probe& p : c.probes) {
