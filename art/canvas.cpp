@@ -143,20 +143,24 @@ Canvas::Canvas(int width, int height, Argb fill) : img_(width, height, fill) {}
 Canvas::Canvas(eng::Image image) : img_(std::move(image)) {}
 
 void Canvas::translate(double dx, double dy) {
-  tx_ += sx_ * dx;
-  ty_ += dy;
+  tx_ += sx_ * k_ * dx;
+  ty_ += k_ * dy;
 }
 void Canvas::flipX() { sx_ = -sx_; }
+void Canvas::scale(double f) {
+  if (f > 0) k_ *= f;
+}
 void Canvas::resetTransform() {
   tx_ = ty_ = 0;
   sx_ = 1;
+  k_ = 1;
 }
 
-Pt Canvas::map(Pt p) const { return {sx_ * p.x + tx_, p.y + ty_}; }
+Pt Canvas::map(Pt p) const { return {sx_ * k_ * p.x + tx_, k_ * p.y + ty_}; }
 
 Argb Canvas::paintAt(const Paint& paint, double devX, double devY) const {
   if (paint.kind == Paint::Kind::Solid) return paint.c0;
-  return paint.at((devX - tx_) * sx_, devY - ty_);
+  return paint.at((devX - tx_) * sx_ / k_, (devY - ty_) / k_);
 }
 
 void Canvas::blendPixel(int x, int y, Argb c, double coverage) {
@@ -216,6 +220,8 @@ double ellipseDistance(double x, double y, double rx, double ry) {
 
 void Canvas::fillEllipse(Pt centre, double rx, double ry, const Paint& paint, double angle) {
   if (rx <= 0 || ry <= 0) return;
+  rx *= k_;
+  ry *= k_;
   Pt c = map(centre);
   double a = angle * kPi / 180.0 * sx_;
   double cs = std::cos(a), sn = std::sin(a);
@@ -228,6 +234,9 @@ void Canvas::fillEllipse(Pt centre, double rx, double ry, const Paint& paint, do
 }
 
 void Canvas::strokeEllipse(Pt centre, double rx, double ry, double lineWidth, const Paint& paint, double angle) {
+  rx *= k_;
+  ry *= k_;
+  lineWidth *= k_;
   Pt c = map(centre);
   double a = angle * kPi / 180.0 * sx_;
   double cs = std::cos(a), sn = std::sin(a);
@@ -320,6 +329,8 @@ void Canvas::line(Pt a, Pt b, double lineWidth, const Paint& paint) {
 }
 
 void Canvas::capsule(Pt a, Pt b, double ra, double rb, const Paint& paint) {
+  ra *= k_;
+  rb *= k_;
   Pt ma = map(a), mb = map(b);
   double r = std::max(ra, rb);
   shade(std::min(ma.x, mb.x) - r, std::min(ma.y, mb.y) - r, std::max(ma.x, mb.x) + r, std::max(ma.y, mb.y) + r, paint,
@@ -343,7 +354,7 @@ void Canvas::polyline(const std::vector<Pt>& points, double lineWidth, const Pai
     minY = std::min(minY, q.y);
     maxY = std::max(maxY, q.y);
   }
-  double hw = lineWidth / 2;
+  double hw = lineWidth * k_ / 2;
   shade(minX - hw, minY - hw, maxX + hw, maxY + hw, paint, [&](double px, double py) {
     double d = 1e18;
     for (std::size_t i = 0; i + 1 < m.size(); ++i) d = std::min(d, unevenCapsule(px, py, m[i], m[i + 1], hw, hw));

@@ -85,7 +85,13 @@ class Canvas {
   void translate(double dx, double dy);
   // Mirrors later drawing left-right about the current x = 0.
   void flipX();
+  // Scales later drawing (positions, radii and line widths) by f about the current x = y = 0.
+  void scale(double f);
   void resetTransform();
+  // The current transform: device = zoom * (flip ? -x : x, y) + translation.
+  Pt translation() const { return {tx_, ty_}; }
+  bool flipped() const { return sx_ < 0; }
+  double zoom() const { return k_; }
 
   // Composites colour c over pixel (x, y) (device pixels) with the given coverage.
   void blendPixel(int x, int y, Argb c, double coverage = 1.0);
@@ -123,6 +129,7 @@ class Canvas {
   bool aa_ = true;
   double tx_ = 0, ty_ = 0;
   double sx_ = 1;  // +1 or -1
+  double k_ = 1;   // uniform scale
 };
 
 // A copy mirrored left-right.
