@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
@@ -277,8 +278,13 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
 
 int runWindow(Engine& engine, const WindowOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "duel: cannot start the display: %s\n", SDL_GetError());
-    return 1;
+    // Gamepads are optional; the picture is not.
+    std::string why = SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "duel: cannot start the display: %s\n", SDL_GetError());
+      return 1;
+    }
+    std::fprintf(stderr, "duel: gamepads unavailable: %s\n", why.c_str());
   }
   int status = 0;
   {
