@@ -122,7 +122,7 @@ bool pauseFight(eng::Engine& engine, PauseBy by) {
   engine.setRoomKept(engine.room(), true);
   if (by == PauseBy::PlayerOne) {
     g.Rpersistent = true;
-    engine.audio().pause(soundId(engine, "music2"));
+    if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().pause(music);
   }
   engine.gotoRoom(rooms::PauseMenu);
   return true;
@@ -131,12 +131,12 @@ bool pauseFight(eng::Engine& engine, PauseBy by) {
 void resumeFight(eng::Engine& engine) {
   MatchGlobals& g = globals(engine);
   g.Rpersistent = false;
-  engine.audio().resume(soundId(engine, "music2"));
+  if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().resume(music);
   if (g.room_behind_pause2.valid()) engine.gotoRoom(g.room_behind_pause2);
 }
 
 void leavePause(eng::Engine& engine) {
-  engine.audio().stop(soundId(engine, "music2"));
+  if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().stop(music);
   engine.gotoRoom(rooms::MainMenu);
 }
 

@@ -7,7 +7,8 @@ namespace duel {
 eng::SoundId soundId(const eng::Engine& engine, std::string_view name) { return engine.sounds().find(name); }
 
 void playSoundAlways(eng::Engine& engine, std::string_view name, int priority, bool loop) {
-  engine.audio().play(soundId(engine, name), priority, loop);
+  eng::SoundId id = soundId(engine, name);
+  if (id.valid()) engine.audio().play(id, priority, loop);
 }
 
 void playSound(eng::Engine& engine, std::string_view name, int priority, bool loop) {

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "tests/match/test_fighters.h"
+
+namespace duel::testing {
+namespace {
+
+using namespace fighter_numbers;
+
+bool called(const std::vector<eng::SoundCall>& calls, eng::SoundCall::Kind kind, eng::SoundId id) {
+  for (const eng::SoundCall& c : calls)
+    if (c.kind == kind && c.sound == id) return true;
+  return false;
+}
+
+TEST_F(FightTest, PauseAndResumeContinueTheFightExactlyAsLeft) {
+  enterFight(rooms::Fight_LocalVS);
+  runner.run(50);
+  hero().hp = 77;
+  hero().setTimer(fighter_timer::kDecision, 500);
+  foe().ki = 150;
+  foe().x = 1000;
+  const eng::InstanceId heroId = hero().id(), foeId = foe().id(), refId = ref().id();
+
+  runner.keyDown(eng::Key::Escape);
+  runner.step();
+  ASSERT_EQ(engine().room(), rooms::PauseMenu);
+  EXPECT_TRUE(g().Rpersistent);
+  EXPECT_TRUE(engine().roomKept(rooms::Fight_LocalVS));
+  EXPECT_TRUE(called(runner.lastSoundCalls(), eng::SoundCall::Kind::Pause, engine().sounds().find("music2")));
+  runner.keyUp(eng::Key::Escape);
+  runner.run(20);
+
+  resumeFight(engine());
+  runner.step();
+  ASSERT_EQ(engine().room(), rooms::Fight_LocalVS);
+  EXPECT_FALSE(g().Rpersistent);
+  EXPECT_EQ(hero().id(), heroId);
+  EXPECT_EQ(foe().id(), foeId);
+  EXPECT_EQ(ref().id(), refId);
+  EXPECT_EQ(hero().hp, 77);
+  EXPECT_EQ(foe().ki, 150);
+  EXPECT_EQ(foe().x, 1000);
+  EXPECT_EQ(hero().timer(fighter_timer::kDecision), 499);  // counted in the pause frame only
+  EXPECT_EQ(ref().introCount, 51);
+  EXPECT_EQ(ref().special, CameraMode::Intro);
+  runner.step();
+  EXPECT_EQ(engine().room(), rooms::Fight_LocalVS) << "the referee must not restart a resumed fight";
+  EXPECT_EQ(ref().id(), refId);
+  EXPECT_EQ(ref().introCount, 52);
+  EXPECT_EQ(hero().timer(fighter_timer::kDecision), 498);
+  EXPECT_FALSE(started("soundRoundOne"));
+}
+
+TEST_F(FightTest, OpponentPauseKeepsTheMusicAndRpersistentAlone) {
+  enterFight(rooms::Fight_LocalVS);
+  runner.run(3);
+  runner.keyDown(eng::Key::Return);  // the right key set's pause
+  runner.step();
+  ASSERT_EQ(engine().room(), rooms::PauseMenu);
+  EXPECT_FALSE(g().Rpersistent);
+  EXPECT_TRUE(engine().roomKept(rooms::Fight_LocalVS));
+  EXPECT_FALSE(called(runner.lastSoundCalls(), eng::SoundCall::Kind::Pause, engine().sounds().find("music2")));
+}
+
+TEST_F(FightTest, ExitFromPauseMakesTheNextFightStartOverOnce) {
+  enterFight(rooms::Fight_LocalVS);
+  runner.run(10);
+  runner.keyDown(eng::Key::Escape);
+  runner.step();
+  runner.keyUp(eng::Key::Escape);
+  ASSERT_EQ(engine().room(), rooms::PauseMenu);
+  leavePause(engine());
+  runner.step();
+  ASSERT_EQ(engine().room(), rooms::MainMenu);
+  EXPECT_TRUE(g().Rpersistent);
+
+  enterFight(rooms::Fight_Tournament);
+  const eng::InstanceId first = ref().id();
+  runner.step();  // the referee finds Rpersistent and restarts the room at the end of this frame
+  EXPECT_FALSE(g().Rpersistent);
+  ASSERT_EQ(engine().room(), rooms::Fight_Tournament);
+  const eng::InstanceId second = ref().id();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(ref().Characters.size(), 14u);
+  runner.run(5);
+  EXPECT_EQ(ref().id(), second) << "restarted more than once";
+  EXPECT_EQ(ref().introCount, 5);
+}
+
+TEST_F(FightTest, PauseDoesNotOverrideTheEndOfTheFight) {
+  enterFight(rooms::Fight_LocalVS);
+  skipIntro();
+  foe().hp = 0;
+  runner.step();
+  while (ref().timer(kRefereeEndTimer) > 1) runner.step();
+  runner.keyDown(eng::Key::Escape);
+  runner.step();  // timer 0 runs out in this frame, before player one's pause
+  EXPECT_EQ(engine().room(), rooms::Character_Select_LocalVS);
+  EXPECT_FALSE(g().Rpersistent);
+  EXPECT_FALSE(engine().roomKept(rooms::Fight_LocalVS));
+}
+
+TEST_F(FightTest, PauseDoesNotOverrideTheGameRestart) {
+  enterFight(rooms::Fight_LocalVS);
+  skipIntro();
+  runner.keyDown(eng::Key::F5);
+  runner.keyDown(eng::Key::Escape);
+  runner.step();
+  EXPECT_EQ(engine().room(), rooms::Global_Variables);
+  EXPECT_FALSE(engine().roomKept(rooms::Fight_LocalVS));
+  runner.step();
+  EXPECT_EQ(engine().room(), rooms::MainMenu);
+  EXPECT_FALSE(g().Rpersistent);
+}
+
+TEST_F(FightTest, ResumeWithNoFightRoomStoredGoesNowhere) {
+  engine().gotoRoom(rooms::PauseMenu);
+  runner.step();
+  ASSERT_FALSE(g().room_behind_pause2.valid());
+  resumeFight(engine());
+  EXPECT_FALSE(engine().roomChangePending());
+  runner.step();
+  EXPECT_EQ(engine().room(), rooms::PauseMenu);
+}
+
+struct RefusedCase {
+  const char* name;
+  eng::RoomId room;
+  std::optional<FighterNumber> p1, p2;
+  bool unregisterFoe;
+  eng::RoomId back;
+};
+
+class RefusedFighters : public FightTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFighters, FightRoomReturnsToItsSelectionScreen) {
+  const RefusedCase& c = GetParam();
+  if (c.unregisterFoe)
+    for (int n = 16; n < FighterNumber::kCount; ++n) fighterRegistry().set(FighterNumber(n), nullptr);
+  enterFight(c.room, c.p1, c.p2);
+  ASSERT_EQ(engine().room(), c.room);
+  EXPECT_FALSE(engine().exists<objPlayer1>());
+  EXPECT_FALSE(engine().exists<objPlayer2>());
+  EXPECT_FALSE(soundPlaying(engine(), "music2"));
+  runner.step();  // the referee copes with no fighters
+  EXPECT_EQ(engine().room(), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFighters,
+    ::testing::Values(
+        RefusedCase{"NoPlayerOnePick", rooms::Fight_LocalVS, std::nullopt, objIAFighter1, false,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"NoOpponentPick", rooms::Fight_LocalVS, objPlayer1Fighter1, std::nullopt, false,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"OpponentNumberForPlayerOne", rooms::Fight_LocalVS, objIAFighter1, objIAFighter2, false,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"PlayerOneNumberForTheOpponent", rooms::Fight_LocalVS, objPlayer1Fighter1, objDashel1, false,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"OutOfRange", rooms::Fight_LocalVS, objPlayer1Fighter1, FighterNumber(40), false,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"OpponentTypeMissing", rooms::Fight_LocalVS, objPlayer1Fighter1, objIAFighter1, true,
+                    rooms::Character_Select_LocalVS},
+        RefusedCase{"TournamentWithoutPick", rooms::Fight_Tournament, std::nullopt, std::nullopt, false,
+                    rooms::Character_Select_Tournament},
+        RefusedCase{"TournamentOpponentsMissing", rooms::Fight_Tournament, objPlayer1Fighter1, std::nullopt, true,
+                    rooms::Character_Select_Tournament}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace duel::testing
