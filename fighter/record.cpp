@@ -24,6 +24,8 @@ void Fighter::traceFields(eng::JsonObject& out) const {
   out.add("hp", hp);
   out.add("ki", ki);
   out.add("form", form);
+  out.add("sprite", sprite().valid() ? engine().sprites().name(sprite()) : std::string_view("none"));
+  out.add("image", image());
 }
 
 objPlayer1* playerOne(const eng::Engine& engine) { return engine.first<objPlayer1>(); }

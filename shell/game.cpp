@@ -13,6 +13,10 @@
 #if __has_include("art/catalogue.h")
 #include "art/catalogue.h"
 #define DUEL_HAVE_ART_CATALOGUE 1
+#else
+// Until the whole catalogue is in, install the parts of the art that exist.
+#include "art/fighters.h"
+#include "art/sounds.h"
 #endif
 
 namespace duel {
@@ -41,6 +45,9 @@ void addRoom(eng::Engine& engine, eng::RoomId expected, eng::RoomDef def) {
 void setupGame(eng::Engine& engine) {
 #ifdef DUEL_HAVE_ART_CATALOGUE
   art::installArt(engine);
+#else
+  art::installSounds(engine.sounds());
+  art::installFighterArt(engine.sprites());
 #endif
   ensureWallSprite(engine);
   menuFont(engine);
