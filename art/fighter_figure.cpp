@@ -80,8 +80,8 @@ Skeleton pose(const Look& look, const Pose& p) {
     for (Pt* q : s.all()) *q = turn(*q, s.hip, p.rot);
   // Rest the lowest point on the floor, then lift airborne figures.
   double lowest = -1e9;
-  for (Pt* q : s.all()) lowest = std::max(lowest, q->y);
-  lowest += 2.5;
+  for (Pt* q : s.all()) lowest = std::max(lowest, q->y + 2.5);
+  lowest = std::max({lowest, s.head.y + look.headR + 1, s.chest.y + look.shoulderR + 1, s.hip.y + look.waistR + 1});
   double dy = kFeetY - lowest - p.airLift + (p.grounded ? 0 : p.y);
   for (Pt* q : s.all()) *q = add(*q, {p.x, dy});
   return s;
@@ -580,6 +580,12 @@ Pose lerp(const Pose& a, const Pose& b, double t) {
 
 void drawFigure(Canvas& canvas, const Look& look, const Pose& pose, int image) {
   Look l = pose.flash > 0 ? flashed(look, pose.flash * 0.55) : look;
+  // The table's builds are in life-size units; sturdier shapes read better at 80 px.
+  l.shoulderR *= 1.3;
+  l.waistR *= 1.3;
+  l.armR *= 1.3;
+  l.legR *= 1.3;
+  l.headR *= 1.18;
   if (pose.alpha >= 0.999) {
     Painter(canvas, l, pose, image).draw();
     return;

@@ -114,7 +114,7 @@ Pose hurtFall() {
 }
 
 Pose lying() {
-  Pose p = arms(legs(stance(), 10, 15, 0, 5), 150, 10, 100, 20);
+  Pose p = arms(legs(stance(), 10, 15, 0, 5), 178, 10, 165, 20);
   p.lean = 0;
   p.head = -10;
   p.rot = -90;

@@ -158,6 +158,14 @@ eng::SpriteDef portraitSprite(int character) {
                     });
 }
 
+// The required poses of a tag in contact-sheet order; only these are drawn.
+std::vector<std::string> posesOf(const std::string& tag) {
+  std::vector<std::string> required = requiredPoseNames(tag), out;
+  for (const std::string& pose : poseNames())
+    if (std::find(required.begin(), required.end(), pose) != required.end()) out.push_back(pose);
+  return out;
+}
+
 }  // namespace
 
 bool isShapePose(const std::string& spriteName) {
@@ -212,7 +220,7 @@ std::string portraitName(int fighterType) { return characterName(fighterType) + 
 std::vector<std::string> fighterSpriteNames(const std::string& formTag) {
   std::vector<std::string> names;
   if (tagInfo(formTag).character < 0) return names;
-  for (const std::string& pose : poseNames()) names.push_back(formTag + pose);
+  for (const std::string& pose : posesOf(formTag)) names.push_back(formTag + pose);
   for (int n = 1; n <= 9; ++n) names.push_back(formTag + "Hitbox" + std::to_string(n));
   if (formTag == "Fighter1Form1" || formTag == "Fighter2Form1") names.push_back(formTag + "Special2Hitbox");
   return names;
@@ -220,8 +228,7 @@ std::vector<std::string> fighterSpriteNames(const std::string& formTag) {
 
 void installFighterArt(eng::Sprites& sprites) {
   for (const FormTag& t : formTagTable()) {
-    for (const std::string& pose : poseNames())
-      sprites.add(poseSprite(t.tag + pose, pose, t.character, t.form));
+    for (const std::string& pose : posesOf(t.tag)) sprites.add(poseSprite(t.tag + pose, pose, t.character, t.form));
     Look look = lookOf(t.character, t.form);
     for (int n = 1; n <= 9; ++n) {
       std::string name = t.tag + "Hitbox" + std::to_string(n);
