@@ -10,14 +10,16 @@
 #include "shell/menu.h"
 #include "shell/rooms.h"
 
-#if __has_include("art/catalogue.h")
 #include "art/catalogue.h"
-#define DUEL_HAVE_ART_CATALOGUE 1
-#else
-// Until the whole catalogue is in, install the parts of the art that exist.
 #include "art/fighters.h"
 #include "art/sounds.h"
-#endif
+
+// Stands in for the art catalogue's own installArt() until that is linked in:
+// the parts of the art that exist already.
+__attribute__((weak)) void art::installArt(eng::Engine& engine) {
+  art::installSounds(engine.sounds());
+  art::installFighterArt(engine.sprites());
+}
 
 namespace duel {
 
@@ -43,12 +45,7 @@ void addRoom(eng::Engine& engine, eng::RoomId expected, eng::RoomDef def) {
 }  // namespace
 
 void setupGame(eng::Engine& engine) {
-#ifdef DUEL_HAVE_ART_CATALOGUE
   art::installArt(engine);
-#else
-  art::installSounds(engine.sounds());
-  art::installFighterArt(engine.sprites());
-#endif
   ensureWallSprite(engine);
   menuFont(engine);
 
