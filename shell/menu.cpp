@@ -56,7 +56,9 @@ void startUp(eng::Engine& engine) {
 }
 
 eng::FontId menuFont(eng::Engine& engine) {
-  eng::FontId f = engine.fonts().find("fntMenu");
+  eng::FontId f = engine.fonts().find("font0");  // the art's menu font
+  if (f.valid()) return f;
+  f = engine.fonts().find("fntMenu");
   if (f.valid()) return f;
   return engine.fonts().add(eng::FontDef{"fntMenu", eng::defaultFontPath(), 22});
 }
