@@ -52,6 +52,61 @@ TEST_F(FightTest, PauseAndResumeContinueTheFightExactlyAsLeft) {
   EXPECT_FALSE(started("soundRoundOne"));
 }
 
+// A fight paused after the knock-out, while timer 0 runs, goes on frame for frame
+// as the same fight played straight through, and ends on the same fight frame.
+TEST_F(FightTest, PausedFightMatchesTheSameFightPlayedThrough) {
+  eng::HeadlessRunner straight(setupGame, 7);
+  prepareRunner(straight);
+  auto enter = [](eng::HeadlessRunner& r) {
+    MatchGlobals& gl = globals(r.engine());
+    gl.player1Character = objPlayer1Fighter1;
+    gl.player2Character = objIAFighter1;
+    gl.room_behind_pause2 = rooms::Fight_LocalVS;
+    r.engine().gotoRoom(rooms::Fight_LocalVS);
+    r.step();
+  };
+  enter(runner);
+  enter(straight);
+  int fightFrame = 0;
+  auto both = [&](int frames) {
+    for (int k = 0; k < frames; ++k) {
+      runner.step();
+      straight.step();
+      ++fightFrame;
+      ASSERT_EQ(traceInstances(runner), traceInstances(straight)) << "fight frame " << fightFrame;
+    }
+  };
+  both(120);
+  opponent(runner.engine())->hp = 0;
+  opponent(straight.engine())->hp = 0;
+  both(20);
+  // The pause frame is a whole fight frame of the paused run; the straight run plays the same frame.
+  runner.keyDown(eng::Key::Escape);
+  runner.step();
+  straight.step();
+  ++fightFrame;
+  ASSERT_EQ(runner.engine().room(), rooms::PauseMenu);
+  runner.keyUp(eng::Key::Escape);
+  runner.run(15);
+  resumeFight(runner.engine());
+  runner.step();  // still on the pause screen; the fight comes back at the end of this frame
+  ASSERT_EQ(runner.engine().room(), rooms::Fight_LocalVS);
+  ASSERT_EQ(traceInstances(runner), traceInstances(straight));
+  int ended = -1, endedStraight = -1;
+  for (int k = 0; k < 200 && (ended < 0 || endedStraight < 0); ++k) {
+    runner.step();
+    straight.step();
+    ++fightFrame;
+    if (ended < 0 && runner.engine().room() != rooms::Fight_LocalVS) ended = fightFrame;
+    if (endedStraight < 0 && straight.engine().room() != rooms::Fight_LocalVS) endedStraight = fightFrame;
+    if (ended < 0 && endedStraight < 0) {
+      ASSERT_EQ(traceInstances(runner), traceInstances(straight)) << fightFrame;
+    }
+  }
+  EXPECT_EQ(ended, endedStraight);
+  EXPECT_GT(ended, 0);
+}
+
 TEST_F(FightTest, OpponentPauseKeepsTheMusicAndRpersistentAlone) {
   enterFight(rooms::Fight_LocalVS);
   runner.run(3);

@@ -76,8 +76,8 @@ TestFighters::~TestFighters() {
   sharedStates() = savedStates_;
 }
 
-FightTest::FightTest() : runner(setupGame, 7) {
-  eng::Sounds& s = engine().sounds();
+void prepareRunner(eng::HeadlessRunner& runner) {
+  eng::Sounds& s = runner.engine().sounds();
   const std::pair<const char*, int> sounds[] = {
       {"soundRoundOne", 40}, {"soundFight", 20},           {"soundPlayer1Wins", 45}, {"soundPlayer2Wins", 45},
       {"soundFlawlessVictory", 30}, {"music2", 300}, {"soundSelect", 5}};
@@ -85,6 +85,14 @@ FightTest::FightTest() : runner(setupGame, 7) {
     if (!s.find(name).valid()) s.add(tone(name, frames));
   runner.step();  // start-up, on to the main menu
 }
+
+std::string traceInstances(const eng::HeadlessRunner& runner) {
+  std::string line = runner.traceLine();
+  std::size_t at = line.find("\"instances\"");
+  return at == std::string::npos ? std::string() : line.substr(at);
+}
+
+FightTest::FightTest() : runner(setupGame, 7) { prepareRunner(runner); }
 
 void FightTest::enterFight(eng::RoomId room, std::optional<FighterNumber> p1, std::optional<FighterNumber> p2) {
   g().player1Character = p1;

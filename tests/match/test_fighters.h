@@ -75,6 +75,11 @@ class TestFighters {
   SharedStates savedStates_;
 };
 
+// Adds sounds of known length where the art has none, and runs start-up.
+void prepareRunner(eng::HeadlessRunner& runner);
+// The instances part of the runner's last trace line.
+std::string traceInstances(const eng::HeadlessRunner& runner);
+
 // A running game with the test fighters, and sounds of known length if the art has none.
 class FightTest : public ::testing::Test {
  protected:
