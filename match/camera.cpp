@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/hud.h"
 #include "platform/json.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -170,6 +171,7 @@ void objCamara::onKeyPress(eng::Key key) {
 
 void objCamara::onDrawGui(eng::Draw& d) {
   if (const auto& stick = engine().stick()) stick->draw(d);
+  drawHud(engine(), *this, d);
 }
 
 void objCamara::traceFields(eng::JsonObject& out) const {

@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "shell/menu.h"
 #include "shell/rooms.h"
+#include "shell/screens.h"
 
 #include "art/catalogue.h"
 #include "art/fighters.h"
@@ -57,6 +58,7 @@ void setupGame(eng::Engine& engine) {
   addRoom(engine, rooms::Fight_Tournament, fightTournamentRoom());
   addRoom(engine, rooms::PauseMenu, plainRoom(rooms::PauseMenu));
   addRoom(engine, rooms::Credits, plainRoom(rooms::Credits));
+  setupScreens(engine);
 
   // A restart of the whole game forgets every match global; the start-up room sets them anew.
   engine.setGameRestartHook([](eng::Engine& e) { e.resetContext(); });
