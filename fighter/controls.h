@@ -44,6 +44,17 @@ InputFlags readSecondPlayerControls(const eng::Input& in);
 // The seven computer opponents without pause read only this.
 inline InputFlags readRightKeySet(const eng::Input& in) { return readDevice(in, Device::rightKeys()); }
 
+// Which controls a fighter's step reads.
+enum class ControlSource { PlayerOne, SecondPlayer, RightKeysOnly };
+inline InputFlags readControls(const eng::Input& in, ControlSource source) {
+  switch (source) {
+    case ControlSource::PlayerOne: return readPlayerOneControls(in);
+    case ControlSource::SecondPlayer: return readSecondPlayerControls(in);
+    case ControlSource::RightKeysOnly: break;
+  }
+  return readRightKeySet(in);
+}
+
 // Controls with a button or key of their own, for the release and held tests.
 enum class Control { Jump, Attack, Blast, Block, Charge, Teleport, Transform, Special1, Special2, Pause };
 

@@ -274,3 +274,25 @@ TEST(Controls, SecondCursorSelectFollowsTheSecondPlayerOrder) {
 
 }  // namespace
 }  // namespace duel
+
+namespace duel {
+namespace {
+
+TEST(Controls, RightKeySetReadersIgnoreEveryGamepad) {
+  eng::Input in;
+  std::vector<eng::InputEvent> ev;
+  for (int slot : {0, 1, 4, 5}) {
+    eng::InputEvent e;
+    e.type = eng::InputEvent::Type::PadConnect;
+    e.slot = slot;
+    ev.push_back(e);
+  }
+  ev.push_back(eng::InputEvent::keyDown(eng::Key::J));
+  in.beginFrame(ev, {}, 100, 100);
+  EXPECT_TRUE(readControls(in, ControlSource::RightKeysOnly).input_attack);
+  EXPECT_FALSE(readControls(in, ControlSource::SecondPlayer).input_attack);
+  EXPECT_FALSE(readControls(in, ControlSource::PlayerOne).input_attack);
+}
+
+}  // namespace
+}  // namespace duel
