@@ -9,7 +9,7 @@
 namespace duel::testing {
 namespace {
 
-bool has(const std::string& line, const std::string& piece) { return line.find(piece) != std::string::npos; }
+bool has(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
 
 // A whole simple match as the trace shows it: intro, fight, knock-out, back to selection.
 TEST_F(FightTest, TraceOfAWholeSimpleMatch) {
