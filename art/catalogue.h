@@ -60,7 +60,7 @@ inline constexpr std::string_view kCursor2 = "sSelect2";
 // Fonts: "font0" for menus and credits, "font0Small" for small print.
 inline constexpr std::string_view kFont = "font0";
 inline constexpr std::string_view kFontSmall = "font0Small";
-inline constexpr int kFontSize = 22;
-inline constexpr int kFontSmallSize = 14;
+inline constexpr int kFontSize = 16;
+inline constexpr int kFontSmallSize = 11;
 
 }  // namespace art

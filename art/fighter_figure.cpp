@@ -514,7 +514,7 @@ class Painter {
 
   void draw() {
     Skeleton s = pose(look_, p_);
-    aura(s, std::max(p_.aura, look_.glow * 0.55));
+    aura(s, std::max(p_.aura, look_.glow * 0.75));
     speedLines(s, p_.speedLines);
     if (look_.cape) cape(s);
     arm(s.rearShoulder, s.rearElbow, s.rearHand, 0.28);

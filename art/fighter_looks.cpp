@@ -80,8 +80,8 @@ std::array<Character, 16> buildTable() {
   }
   {  // 5: grey hooded figure, purple sash.
     Look l = make(6.0, 4.6, 2.4, 3.0, 6.6, 13);
-    l.skin = rgb(200, 170, 150); l.hair = rgb(20, 20, 24); l.headgear = Headgear::Hood; l.gear = rgb(110, 112, 122);
-    l.top = rgb(80, 82, 92); l.trim = rgb(130, 60, 170); l.pants = rgb(60, 62, 70); l.belt = rgb(130, 60, 170);
+    l.skin = rgb(200, 170, 150); l.hair = rgb(20, 20, 24); l.headgear = Headgear::Hood; l.gear = rgb(132, 136, 150);
+    l.top = rgb(104, 108, 124); l.trim = rgb(150, 70, 200); l.pants = rgb(78, 80, 94); l.belt = rgb(130, 60, 170);
     l.boots = rgb(40, 40, 44); l.gloves = rgb(40, 40, 44); l.sleeves = Sleeves::Long; l.aura = rgb(190, 120, 255);
     t[5] = {"Selwyk", l, std::nullopt};
   }

@@ -59,10 +59,10 @@ Pose air() {
 Pose guard(Pose p) {
   p.lean = -4;
   p.head = 12;
-  p.leadArm = 55;
-  p.leadElbow = 115;
-  p.rearArm = 45;
-  p.rearElbow = 125;
+  p.leadArm = 72;
+  p.leadElbow = 104;
+  p.rearArm = 62;
+  p.rearElbow = 108;
   return p;
 }
 
@@ -114,10 +114,11 @@ Pose hurtFall() {
 }
 
 Pose lying() {
-  Pose p = arms(legs(stance(), 10, 15, 0, 5), 178, 10, 165, 20);
+  Pose p = arms(legs(stance(), 10, 15, 0, 5), 8, 6, -12, 8);
   p.lean = 0;
   p.head = -10;
   p.rot = -90;
+  p.x = -8;  // centre the lying body on the canvas
   p.eyesClosed = 1;
   return p;
 }
@@ -236,7 +237,7 @@ const std::unordered_map<std::string, PoseFn>& table() {
     };
     m["Combo1Attack2"] = [](double t, int, int) {
       Pose a = with(arms(stance(), 30, 110, 20, 130), [](Pose& p) { p.lean = 0; });
-      Pose b = with(arms(legs(stance(), 30, 20, -28, 6), 30, 120, 95, 0), [](Pose& p) {
+      Pose b = with(arms(legs(stance(), 30, 20, -28, 6), 10, 70, 95, 0), [](Pose& p) {
         p.lean = 20;
         p.x = -4;
         p.trail = Trail::RearArm;
@@ -252,11 +253,12 @@ const std::unordered_map<std::string, PoseFn>& table() {
       return keys({{0, a}, {0.3, b}, {0.65, with(b, [](Pose& p) { p.trail = Trail::None; })}, {1, stance()}}, t);
     };
     m["Combo1Attack4"] = [](double t, int, int) {
-      Pose a = with(arms(legs(stance(), 30, 40, -24, 34), 40, 110, 10, 60), [](Pose& p) { p.lean = 15; });
-      Pose b = with(arms(legs(stance(), 12, 4, -18, 0), 20, 110, 160, 15), [](Pose& p) {
-        p.lean = -8;
+      // A rising uppercut with the lead fist.
+      Pose a = with(arms(legs(stance(), 30, 40, -24, 34), 10, 60, 20, 120), [](Pose& p) { p.lean = 18; });
+      Pose b = with(arms(legs(stance(), 12, 4, -18, 0), 125, 40, 20, 120), [](Pose& p) {
+        p.lean = -6;
         p.airLift = 3;
-        p.trail = Trail::RearArm;
+        p.trail = Trail::LeadArm;
       });
       return keys({{0, a}, {0.3, b}, {0.65, with(b, [](Pose& p) { p.trail = Trail::None; })}, {1, stance()}}, t);
     };
@@ -337,10 +339,10 @@ const std::unordered_map<std::string, PoseFn>& table() {
       return p;
     };
     m["Damage4"] = [](double t, int, int) {
-      Pose p = arms(legs(stance(), 24, 30, -18, 26), 20, 70, 10, 80);
+      Pose p = arms(legs(stance(), 24, 30, -18, 26), -12, 105, -22, 110);
       p.lean = 38;
-      p.head = 20;
-      p.x = 3;
+      p.head = 30;
+      p.x = 4;
       p.eyesClosed = 1;
       p.flash = 0.9 - 0.6 * t;
       return p;

@@ -80,8 +80,9 @@ void drawSlash(Canvas& c, Argb colour, int variant, double progress, double reac
   }
   double end = from + (to - from) * std::clamp(progress, 0.15, 1.0);
   double r = reach * 0.45;
-  Argb glow = fade(lighten(colour, 0.4), 0.6);
-  c.arc({cx, cy}, r, from, end, 5, Paint::solid(fade(colour, 0.35)));
+  Argb glow = fade(lighten(colour, 0.5), 0.75);
+  c.arc({cx, cy}, r, from, end, 9, Paint::solid(fade(colour, 0.25)));
+  c.arc({cx, cy}, r, from, end, 5, Paint::solid(fade(colour, 0.45)));
   c.arc({cx, cy}, r, from, end, 2, Paint::solid(glow));
   double a = end * kPi / 180.0;
   Pt tip{cx + r * std::cos(a), cy + r * std::sin(a)};
@@ -137,7 +138,7 @@ eng::SpriteDef faceSprite(int character) {
                       Argb dark = darken(look.aura, 0.75), mid = darken(look.aura, 0.45);
                       c.fillRect(0, 0, s, s, Paint::solid(rgb(16, 14, 24)));
                       c.fillRect(2, 2, s - 2, s - 2, Paint::linear({0, 0}, mid, {0, static_cast<double>(s)}, dark));
-                      drawBust(c, character, 2.6, s / 2.0, s * 0.47, 19);
+                      drawBust(c, character, 2.15, s * 0.53, s * 0.5, 19);
                       c.resetTransform();
                       c.fillRect(0, 0, s, 2, Paint::solid(lighten(look.aura, 0.2)));
                       c.fillRect(0, s - 2, s, s, Paint::solid(lighten(look.aura, 0.2)));

@@ -568,11 +568,5 @@ eng::SoundDef makeSound(std::string_view name) {
   return {std::string(name), {}};
 }
 
-void installSounds(eng::Sounds& sounds) {
-  // Made side by side: the fight music alone takes most of the time.
-  std::vector<std::future<eng::SoundDef>> jobs;
-  for (const Entry& e : entries()) jobs.push_back(std::async(std::launch::async, makeSound, e.info.name));
-  for (auto& job : jobs) sounds.add(job.get());
-}
 
 }  // namespace art
