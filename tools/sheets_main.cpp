@@ -1,0 +1,195 @@
+// Writes contact sheets of every picture the game draws in code, as PNG files:
+// one per form tag (each pose and each of its images, with its origin and
+// mask outlined), one for the effects, one for the screens, one per stage.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "art/catalogue.h"
+#include "art/fighters.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+
+namespace {
+
+constexpr int kSheetWidth = 2400;
+constexpr int kMargin = 12;
+constexpr int kLabelHeight = 22;
+constexpr int kTileHeight = 1800;
+constexpr double kMaxCell = 600;
+
+const eng::Color kBack{46, 48, 58};
+const eng::Color kCell{70, 74, 88};
+const eng::Color kOrigin{255, 60, 60};
+const eng::Color kMask{80, 255, 120};
+const eng::Color kText{235, 235, 245};
+const eng::Color kHeading{255, 220, 120};
+
+struct Sheet {
+  std::vector<eng::DrawCmd> cmds;
+  double height = kMargin;  // top of the current shelf
+  double shelfX = kMargin;  // where the next small block goes on it
+  double shelfH = 0;        // the tallest block on it
+};
+
+// Ends the current shelf of small blocks.
+void newShelf(Sheet& s) {
+  if (s.shelfH > 0) s.height += s.shelfH;
+  s.shelfX = kMargin;
+  s.shelfH = 0;
+}
+
+void text(Sheet& s, eng::FontId font, double x, double y, const std::string& str, eng::Color c) {
+  eng::TextCmd t;
+  t.font = font;
+  t.text = str;
+  t.x = x;
+  t.y = y;
+  t.color = c;
+  s.cmds.emplace_back(t);
+}
+
+void rect(Sheet& s, double x1, double y1, double x2, double y2, eng::Color c, bool outline, double alpha = 1) {
+  eng::RectCmd r;
+  r.x1 = x1;
+  r.y1 = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  r.color = c;
+  r.outline = outline;
+  r.alpha = alpha;
+  s.cmds.emplace_back(r);
+}
+
+// One sprite: a heading, then every image in a cell. Sprites that fit go
+// side by side on a shelf; longer ones wrap across the whole sheet.
+void addSprite(Sheet& s, const eng::Engine& engine, eng::FontId font, const std::string& name,
+               double maxCell = kMaxCell) {
+  const eng::Sprites& sprites = engine.sprites();
+  const eng::SpriteId id = sprites.find(name);
+  if (!id.valid()) {
+    newShelf(s);
+    text(s, font, kMargin, s.height, name + "  (MISSING)", eng::Color(255, 80, 80));
+    s.height += kLabelHeight + 6;
+    return;
+  }
+  const eng::SpriteDef& def = sprites.get(id);
+  const double k = std::min(1.0, maxCell / std::max(def.width, def.height));
+  char heading[256];
+  std::snprintf(heading, sizeof heading, "%s  %d img, %dx%d, o(%g,%g)%s", name.c_str(), def.imageCount, def.width,
+                def.height, def.originX, def.originY, k < 1 ? " (smaller)" : "");
+  const double cellW = def.width * k + 10, cellH = def.height * k + 10 + kLabelHeight;
+  const double headingW = std::strlen(heading) * 6.8;
+  const double cellsW = def.imageCount * (cellW + 6);
+  const double blockW = std::max(headingW, cellsW) + 18;
+  const bool small = blockW <= kSheetWidth - 2 * kMargin;
+  if (!small || s.shelfX + blockW > kSheetWidth - kMargin) newShelf(s);
+  const double x0 = small ? s.shelfX : kMargin;
+  double y = s.height;
+  text(s, font, x0, y, heading, kHeading);
+  y += kLabelHeight;
+  double x = x0;
+  for (int i = 0; i < def.imageCount; ++i) {
+    if (x + cellW > kSheetWidth - kMargin && x > x0) {
+      x = x0;
+      y += cellH + 6;
+    }
+    const double left = x + 5, top = y + 5;
+    rect(s, x, y, x + cellW, y + cellH, kCell, false);
+    eng::SpriteCmd sc;
+    sc.sprite = id;
+    sc.image = i;
+    sc.x = left + def.originX * k;
+    sc.y = top + def.originY * k;
+    sc.xscale = sc.yscale = k;
+    s.cmds.emplace_back(sc);
+    const eng::MaskRect& m = def.mask(i);
+    if (!m.empty()) rect(s, sc.x + m.left * k, sc.y + m.top * k, sc.x + m.right * k, sc.y + m.bottom * k, kMask, true);
+    rect(s, sc.x - 6, sc.y - 0.5, sc.x + 6, sc.y + 0.5, kOrigin, false);
+    rect(s, sc.x - 0.5, sc.y - 6, sc.x + 0.5, sc.y + 6, kOrigin, false);
+    text(s, font, left, top + def.height * k + 2, std::to_string(i), kText);
+    x += cellW + 6;
+  }
+  const double blockH = y + cellH + 14 - s.height;
+  if (small) {
+    s.shelfX += blockW;
+    s.shelfH = std::max(s.shelfH, blockH);
+  } else {
+    s.height += blockH;
+  }
+}
+
+bool writeSheet(const eng::Engine& engine, eng::Engine& mutableEngine, Sheet& s, const std::string& path) {
+  newShelf(s);
+  const int height = static_cast<int>(std::ceil(s.height + kMargin));
+  eng::Image out(kSheetWidth, height, 0xFF000000u);
+  for (int top = 0; top < height; top += kTileHeight) {
+    const int th = std::min(kTileHeight, height - top);
+    auto renderer = eng::makeSoftwareRenderer(engine.sprites(), mutableEngine.fonts(), kSheetWidth, th);
+    eng::DisplayList list;
+    list.clear = kBack;
+    list.room.source = {0, static_cast<double>(top), static_cast<double>(kSheetWidth), static_cast<double>(top + th)};
+    list.room.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
+    list.room.cmds = s.cmds;
+    renderer->render(list);
+    const eng::Image tile = renderer->readPixels();
+    for (int y = 0; y < std::min(th, tile.height); ++y)
+      for (int x = 0; x < std::min(kSheetWidth, tile.width); ++x) out.at(x, top + y) = tile.at(x, y);
+  }
+  const bool ok = eng::writePng(path, out);
+  std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "FAILED", path.c_str(), kSheetWidth, height);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+
+  eng::Engine engine;
+  art::installArt(engine);
+  const eng::FontId font = engine.fonts().find(art::kFontSmall);
+  int failures = 0;
+  auto write = [&](Sheet& s, const std::string& file) {
+    if (!writeSheet(engine, engine, s, (dir / file).string())) ++failures;
+  };
+
+  for (const std::string& tag : art::formTags()) {
+    Sheet s;
+    for (const std::string& name : art::fighterSpriteNames(tag)) addSprite(s, engine, font, name);
+    write(s, "fighter-" + tag + ".png");
+  }
+  {
+    Sheet s;
+    for (const std::string& name : art::sharedFighterSpriteNames()) {
+      const bool face = name.ends_with("Face") || name.ends_with("Portrait");
+      if (!face) addSprite(s, engine, font, name);
+    }
+    for (const std::string& name : art::effectSpriteNames()) addSprite(s, engine, font, name);
+    write(s, "effects.png");
+  }
+  {
+    Sheet s;
+    for (const std::string& name : art::screenSpriteNames()) addSprite(s, engine, font, name);
+    for (int f = 0; f < 16; ++f) addSprite(s, engine, font, art::faceName(f));
+    for (int f = 0; f < 16; ++f) addSprite(s, engine, font, art::portraitName(f));
+    for (int st = 0; st < art::kStageCount; ++st) addSprite(s, engine, font, art::stageThumbnailName(st));
+    write(s, "screens.png");
+  }
+  for (int st = 0; st < art::kStageCount; ++st) {
+    Sheet s;
+    addSprite(s, engine, font, art::stageBackgroundName(st), art::kStageWidth);
+    write(s, "stage-" + std::to_string(st) + ".png");
+  }
+  return failures == 0 ? 0 : 1;
+}
