@@ -12,15 +12,6 @@
 #include "shell/screens.h"
 
 #include "art/catalogue.h"
-#include "art/fighters.h"
-#include "art/sounds.h"
-
-// Stands in for the art catalogue's own installArt() until that is linked in:
-// the parts of the art that exist already.
-__attribute__((weak)) void art::installArt(eng::Engine& engine) {
-  art::installSounds(engine.sounds());
-  art::installFighterArt(engine.sprites());
-}
 
 namespace duel {
 
