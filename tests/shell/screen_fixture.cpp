@@ -23,7 +23,6 @@ void addPlainSprite(eng::Engine& e, const std::string& name) {
 
 void setup(eng::Engine& e) {
   setupGame(e);
-  setupScreens(e);  // harmless once set-up places the screens itself
   // Stage pictures the start-up room can list, where the art has none yet.
   for (int s = 0; s < kStageCount; ++s) {
     addPlainSprite(e, "sStage" + std::to_string(s));
