@@ -32,8 +32,9 @@ class Scatter {
   std::uint32_t s_;
 };
 
+// Fills the whole picture, so no layer above can leave a hole in it.
 void sky(Canvas& c, Argb top, Argb bottom, double to = kHorizon + 20) {
-  c.fillRect(0, 0, W, to, Paint::linear({0, 0}, top, {0, to}, bottom));
+  c.fillRect(0, 0, W, H, Paint::linear({0, 0}, top, {0, to}, bottom));
 }
 
 // A ridge line across the stage, filled down to `base`.
