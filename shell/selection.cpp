@@ -65,8 +65,8 @@ constexpr double kFaceRowY[2] = {250, 302};
 constexpr double kFaceSpacing = 52;
 constexpr int kFirstRowFaces = 9;
 
-constexpr eng::Color kPlayerOneColour(255, 196, 64);
-constexpr eng::Color kOpponentColour(96, 180, 255);
+constexpr eng::Color kPlayerOneColour(80, 190, 255);  // the colours of the two cursors
+constexpr eng::Color kOpponentColour(255, 110, 96);
 
 eng::RoomId fightRoomOf(SelectionKind kind) {
   return kind == SelectionKind::SimpleMatch ? rooms::Fight_LocalVS : rooms::Fight_Tournament;
