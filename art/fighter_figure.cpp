@@ -514,7 +514,7 @@ class Painter {
 
   void draw() {
     Skeleton s = pose(look_, p_);
-    aura(s, std::max(p_.aura, look_.glow * 0.75));
+    aura(s, std::max(p_.aura, look_.glow * 0.75 * p_.calm));
     speedLines(s, p_.speedLines);
     if (look_.cape) cape(s);
     arm(s.rearShoulder, s.rearElbow, s.rearHand, 0.28);
@@ -570,6 +570,7 @@ Pose lerp(const Pose& a, const Pose& b, double t) {
   o.rot = l(a.rot, b.rot);
   o.airLift = l(a.airLift, b.airLift);
   o.aura = l(a.aura, b.aura);
+  o.calm = l(a.calm, b.calm);
   o.energy = l(a.energy, b.energy);
   o.flash = l(a.flash, b.flash);
   o.alpha = l(a.alpha, b.alpha);

@@ -79,6 +79,7 @@ struct Pose {
   double airLift = 0;    // px above the floor for an airborne figure's feet
   // Effects.
   double aura = 0;       // 0..1 power aura
+  double calm = 1;       // how much of a second form's standing glow shows
   double energy = 0;     // 0..1 ball of energy at the hands
   bool energyBothHands = false;
   double flash = 0;      // 0..1 pale hurt flash

@@ -110,6 +110,7 @@ Pose hurtFall() {
   p.grounded = false;
   p.airLift = 8;
   p.eyesClosed = 1;
+  p.calm = 0.3;
   return p;
 }
 
@@ -119,6 +120,7 @@ Pose lying() {
   p.head = -10;
   p.rot = -90;
   p.x = -8;  // centre the lying body on the canvas
+  p.calm = 0;
   p.eyesClosed = 1;
   return p;
 }
@@ -320,12 +322,14 @@ const std::unordered_map<std::string, PoseFn>& table() {
       p.x = 3;
       p.eyesClosed = 1;
       p.flash = 1 - t * 0.7;
+      p.calm = 0.3;
       return p;
     };
     m["Damage2"] = [](double t, int, int) {
       Pose p = hurtFall();
       p.rot = -40 - 20 * t;
       p.flash = 0.8 - 0.6 * t;
+      p.calm = 0.3;
       return p;
     };
     m["Damage3"] = [](double t, int, int) {
@@ -336,6 +340,7 @@ const std::unordered_map<std::string, PoseFn>& table() {
       p.airLift = 10;
       p.eyesClosed = 1;
       p.flash = 0.8 - 0.6 * t;
+      p.calm = 0.3;
       return p;
     };
     m["Damage4"] = [](double t, int, int) {
@@ -345,6 +350,7 @@ const std::unordered_map<std::string, PoseFn>& table() {
       p.x = 4;
       p.eyesClosed = 1;
       p.flash = 0.9 - 0.6 * t;
+      p.calm = 0.3;
       return p;
     };
     m["Damage5"] = [](double t, int, int) {
@@ -353,6 +359,7 @@ const std::unordered_map<std::string, PoseFn>& table() {
       p.airLift = 8;
       p.eyesClosed = 1;
       p.flash = 0.5;
+      p.calm = 0.3;
       return p;
     };
     m["Dead"] = [](double t, int, int) {
