@@ -116,5 +116,34 @@ TEST_F(HudInFight, OnScreenKeysActAsPlayerOnesKeysUntilTheTouchEnds) {
   EXPECT_FALSE(in.keyHeld(eng::Key::R));
 }
 
+TEST_F(HudInFight, IconsShowWhatPlayerOneCanAfford) {
+  fight(rooms::Fight_LocalVS);
+  auto drawnAt = [&](double x, double y) {
+    for (const eng::DrawCmd& c : gui().cmds) {
+      if (const auto* s = std::get_if<eng::SpriteCmd>(&c); s && s->x == x && s->y == y) return true;
+      if (const auto* r = std::get_if<eng::CircleCmd>(&c); r && r->x == x && r->y == y) return true;
+    }
+    return false;
+  };
+  const objSpecial1& special = only<objSpecial1>();
+  const objTransform& transform = only<objTransform>();
+  struct Case {
+    double ki;
+    int form, formMax;
+    bool special, transform;
+  };
+  const Case cases[] = {{99, 0, 1, false, false}, {100, 0, 1, true, true}, {300, 0, 0, true, false},
+                        {300, 1, 1, true, false}};
+  for (const Case& c : cases) {
+    objPlayer1& p1 = *playerOne(engine());
+    p1.ki = c.ki;
+    p1.form = c.form;
+    p1.formMax = c.formMax;
+    runner.step();
+    EXPECT_EQ(drawnAt(special.x, special.y), c.special) << "ki " << c.ki;
+    EXPECT_EQ(drawnAt(transform.x, transform.y), c.transform) << "ki " << c.ki << " form " << c.form << "/" << c.formMax;
+  }
+}
+
 }  // namespace
 }  // namespace duel::screen_testing
