@@ -292,11 +292,13 @@ void objSelect2::onDraw(eng::Draw& d) {
   const eng::FontId font = screenFont(e);
   if (in.padConnected(4)) d.text(font, 490, 175, "Gamepad 4", eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Top, textScale(e, 11));
   if (in.padConnected(5)) d.text(font, 490, 195, "Gamepad 5", eng::kWhite, 1, eng::HAlign::Left, eng::VAlign::Top, textScale(e, 11));
-  // Only worth showing once it moves on its own, away from player one's cursor.
+  // Shown where it matters: standing apart from player one's cursor, or,
+  // before the pick, when a second player has a device of its own.
   const objSelect1* one = e.first<objSelect1>();
-  if (!one || !one->alreadySelect) return;
-  if (std::abs(one->x - x) < 1 && std::abs(one->y - y) < 1) return;
-  drawCursor(d, *this, kOpponentColour);
+  if (!one) return;
+  const bool apart = std::abs(one->x - x) >= 1 || std::abs(one->y - y) >= 1;
+  const bool ownDevice = secondPlayerDevice(in).kind != Device::Kind::RightKeys;
+  if (one->alreadySelect ? apart : ownDevice) drawCursor(d, *this, kOpponentColour);
 }
 
 // ---------------------------------------------------------------- controller
