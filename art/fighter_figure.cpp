@@ -95,6 +95,8 @@ class Painter {
   void piece(Pt a, Pt b, double ra, double rb, Argb colour) {
     c_.capsule(a, b, ra + 1.0, rb + 1.0, Paint::solid(kInk));
     c_.capsule(a, b, ra, rb, Paint::solid(colour));
+    Pt back = {0.4 * ra, 0.25 * ra};
+    c_.capsule(add(a, back), add(b, back), ra * 0.6, rb * 0.6, Paint::solid(fade(darken(colour, 0.35), 0.5)));
     Pt off = {-0.35 * ra, -0.35 * ra};
     c_.capsule(add(a, off), add(b, off), ra * 0.4, rb * 0.4, Paint::solid(fade(lighten(colour, 0.35), 0.55)));
   }
@@ -136,6 +138,10 @@ class Painter {
     c_.capsule(heel, toe, 2.3, 1.9, Paint::solid(kInk));
     c_.capsule(hip, knee, r * 1.25, r, Paint::solid(pants));
     c_.capsule(knee, bootTop, r, r * 0.9, Paint::solid(pants));
+    Pt back = {0.45 * r, 0.2 * r};
+    Argb shadow = fade(darken(look_.pants, 0.35), 0.5);
+    c_.capsule(add(hip, back), add(knee, back), r * 0.7, r * 0.55, Paint::solid(shadow));
+    c_.capsule(add(knee, back), add(bootTop, back), r * 0.55, r * 0.5, Paint::solid(shadow));
     c_.capsule(bootTop, ankle, r * 0.95, r * 0.85, Paint::solid(boots));
     c_.capsule(heel, toe, 1.3, 1.0, Paint::solid(boots));
     Pt off = {-0.4 * r, -0.3 * r};
@@ -202,6 +208,10 @@ class Painter {
     c_.capsule(s.hip, s.chest, look_.waistR + 1, look_.shoulderR + 1, Paint::solid(kInk));
     c_.capsule(s.hip, s.chest, look_.waistR, look_.shoulderR, Paint::solid(top));
     Pt fwd = dir(90 + s.torsoAngle, 1);
+    // The back half in shade.
+    Pt backOff = scale(fwd, -0.45 * look_.shoulderR);
+    c_.capsule(add(s.hip, backOff), add(s.chest, backOff), look_.waistR * 0.55, look_.shoulderR * 0.55,
+               Paint::solid(fade(darken(top, 0.35), 0.45)));
     if (look_.chestBare) {
       Pt a = add(lerpPt(s.hip, s.chest, 0.35), scale(fwd, look_.waistR * 0.55));
       Pt b = add(lerpPt(s.hip, s.chest, 0.95), scale(fwd, look_.shoulderR * 0.55));
