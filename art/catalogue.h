@@ -26,11 +26,11 @@ const std::vector<std::string>& screenSpriteNames();
 inline constexpr int kStageCount = 7;
 std::string stageBackgroundName(int stage);  // "sStage0".."sStage6"
 std::string stageThumbnailName(int stage);   // "sStageMini0".."sStageMini6"
-// Stage backgrounds are drawn at the fight room's aspect (1800 x 840) and
-// stretched to it; the floor line (room y 768) is image row kStageFloorY.
-inline constexpr int kStageWidth = 1200;
-inline constexpr int kStageHeight = 560;
-inline constexpr int kStageFloorY = 512;
+// Stage backgrounds are drawn at the fight room's size (1800 x 840), so they
+// show at scale 1; the floor line (room y 768) is image row kStageFloorY.
+inline constexpr int kStageWidth = 1800;
+inline constexpr int kStageHeight = 840;
+inline constexpr int kStageFloorY = 768;
 inline constexpr int kThumbWidth = 160;
 inline constexpr int kThumbHeight = 90;
 

@@ -91,8 +91,10 @@ void levelDigit(Canvas& c, int image) {
 
 // One on-screen key: a rounded cap with its letter or symbol.
 void key(Canvas& c, double x, double y, double w, double h, std::string_view label, int arrow = -1) {
-  c.fillPolygon(rounded(x, y, x + w, y + h, 4), Paint::solid(argb(200, 10, 14, 26)));
-  c.fillPolygon(rounded(x + 1, y + 1, x + w - 1, y + h - 1, 3.5), Paint::linear({0, y}, rgb(90, 110, 170), {0, y + h}, rgb(40, 52, 96)));
+  // The overlay is drawn at half opacity over the fight: caps see-through, rims and symbols clear.
+  c.fillPolygon(rounded(x, y, x + w, y + h, 4), Paint::solid(argb(210, 225, 232, 255)));
+  c.fillPolygon(rounded(x + 1.2, y + 1.2, x + w - 1.2, y + h - 1.2, 3.5),
+                Paint::linear({0, y}, argb(150, 90, 110, 170), {0, y + h}, argb(120, 40, 52, 96)));
   c.strokeEllipse({x + w / 2, y + h / 2}, w / 2 - 1.5, h / 2 - 1.5, 0.8, Paint::solid(argb(60, 255, 255, 255)));
   const double cx = x + w / 2, cy = y + h / 2;
   if (arrow >= 0) {

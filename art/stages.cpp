@@ -13,10 +13,14 @@ namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double W = kStageWidth;
-constexpr double H = kStageHeight;
-constexpr double kFloor = kStageFloorY;
+// The scenery is laid out on a 1200 x 560 plan and drawn scaled to the
+// picture's size.
+constexpr double W = 1200;
+constexpr double H = 560;
+constexpr double kPlanScale = kStageWidth / W;
+constexpr double kFloor = kStageFloorY / kPlanScale;
 constexpr double kHorizon = 440;
+static_assert(kStageHeight / H == kPlanScale, "the plan keeps the picture's aspect");
 
 // A tiny deterministic generator for the scenery's scatter.
 class Scatter {
@@ -260,8 +264,8 @@ void stageForest(Canvas& c) {
       const double x = s.range(0, W), w = 10 + layer * 8.0;
       const double base = layer == 2 ? kFloor : kHorizon + 20 - layer * 4.0;
       c.fillRect(x - w, 0, x + w, base, Paint::solid(trunk));
-      for (int k = 0; k < 4; ++k) {
-        cloud(c, x + s.range(-40, 40), s.range(20, 240 + layer * 40.0), 50 + layer * 20.0, leaves);
+      for (int k = 0; k < 2; ++k) {
+        cloud(c, x + s.range(-40, 40), s.range(40, 220 + layer * 40.0), 62 + layer * 22.0, leaves);
       }
     }
     if (layer == 0) {
@@ -339,7 +343,10 @@ std::string stageThumbnailName(int stage) { return "sStageMini" + std::to_string
 void installStageArt(eng::Sprites& sprites) {
   for (int s = 0; s < kStageCount; ++s) {
     sprites.add(makeSprite(stageBackgroundName(s), kStageWidth, kStageHeight, 0, 0, 1, {}, 0,
-                           [s](Canvas& c, int) { paintStage(c, s); }));
+                           [s](Canvas& c, int) {
+                             c.scale(kPlanScale);
+                             paintStage(c, s);
+                           }));
     sprites.add(makeSprite(stageThumbnailName(s), kThumbWidth, kThumbHeight, 0, 0, 1,
                            {{0, 0, kThumbWidth, kThumbHeight}}, 0,
                            [s](Canvas& c, int) { paintThumbnail(c, s); }));

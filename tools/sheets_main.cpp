@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSheetWidth = 2400;
+constexpr int kDefaultSheetWidth = 2400;
 constexpr int kMargin = 12;
 constexpr int kLabelHeight = 22;
 constexpr int kTileHeight = 1800;
@@ -30,6 +30,7 @@ const eng::Color kText{235, 235, 245};
 const eng::Color kHeading{255, 220, 120};
 
 struct Sheet {
+  int width = kDefaultSheetWidth;
   std::vector<eng::DrawCmd> cmds;
   double height = kMargin;  // top of the current shelf
   double shelfX = kMargin;  // where the next small block goes on it
@@ -86,15 +87,15 @@ void addSprite(Sheet& s, const eng::Engine& engine, eng::FontId font, const std:
   const double headingW = std::strlen(heading) * 6.8;
   const double cellsW = def.imageCount * (cellW + 6);
   const double blockW = std::max(headingW, cellsW) + 18;
-  const bool small = blockW <= kSheetWidth - 2 * kMargin;
-  if (!small || s.shelfX + blockW > kSheetWidth - kMargin) newShelf(s);
+  const bool small = blockW <= s.width - 2 * kMargin;
+  if (!small || s.shelfX + blockW > s.width - kMargin) newShelf(s);
   const double x0 = small ? s.shelfX : kMargin;
   double y = s.height;
   text(s, font, x0, y, heading, kHeading);
   y += kLabelHeight;
   double x = x0;
   for (int i = 0; i < def.imageCount; ++i) {
-    if (x + cellW > kSheetWidth - kMargin && x > x0) {
+    if (x + cellW > s.width - kMargin && x > x0) {
       x = x0;
       y += cellH + 6;
     }
@@ -126,22 +127,81 @@ void addSprite(Sheet& s, const eng::Engine& engine, eng::FontId font, const std:
 bool writeSheet(const eng::Engine& engine, eng::Engine& mutableEngine, Sheet& s, const std::string& path) {
   newShelf(s);
   const int height = static_cast<int>(std::ceil(s.height + kMargin));
-  eng::Image out(kSheetWidth, height, 0xFF000000u);
+  const int sheetWidth = s.width;
+  eng::Image out(sheetWidth, height, 0xFF000000u);
   for (int top = 0; top < height; top += kTileHeight) {
     const int th = std::min(kTileHeight, height - top);
-    auto renderer = eng::makeSoftwareRenderer(engine.sprites(), mutableEngine.fonts(), kSheetWidth, th);
+    auto renderer = eng::makeSoftwareRenderer(engine.sprites(), mutableEngine.fonts(), sheetWidth, th);
     eng::DisplayList list;
     list.clear = kBack;
-    list.room.source = {0, static_cast<double>(top), static_cast<double>(kSheetWidth), static_cast<double>(top + th)};
+    list.room.source = {0, static_cast<double>(top), static_cast<double>(sheetWidth), static_cast<double>(top + th)};
     list.room.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
     list.room.cmds = s.cmds;
     renderer->render(list);
     const eng::Image tile = renderer->readPixels();
     for (int y = 0; y < std::min(th, tile.height); ++y)
-      for (int x = 0; x < std::min(kSheetWidth, tile.width); ++x) out.at(x, top + y) = tile.at(x, y);
+      for (int x = 0; x < std::min(sheetWidth, tile.width); ++x) out.at(x, top + y) = tile.at(x, y);
   }
   const bool ok = eng::writePng(path, out);
-  std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "FAILED", path.c_str(), kSheetWidth, height);
+  std::printf("%s %s (%dx%d)\n", ok ? "wrote" : "FAILED", path.c_str(), sheetWidth, height);
+  return ok;
+}
+
+// A still of a fight as the game frames it: the stage stretched to the room,
+// the 480 x 240 view, two fighters, a beam and a blast, the HUD layer.
+bool writeFightStill(eng::Engine& engine, const std::string& path) {
+  const eng::Sprites& sprites = engine.sprites();
+  auto id = [&](std::string_view n) { return sprites.find(n); };
+  auto put = [&](std::vector<eng::DrawCmd>& cmds, std::string_view name, double x, double y, double xs = 1,
+                 double alpha = 1, int image = 0, double angle = 0) {
+    eng::SpriteCmd c;
+    c.sprite = id(name);
+    c.image = image;
+    c.x = x;
+    c.y = y;
+    c.xscale = xs;
+    c.yscale = std::abs(xs);
+    c.alpha = alpha;
+    c.angle = angle;
+    if (c.sprite.valid()) cmds.emplace_back(c);
+  };
+  eng::DisplayList list;
+  list.room.source = {640, 559, 1120, 799};
+  list.room.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
+  const eng::SpriteDef& bg = sprites.get(id(art::stageBackgroundName(0)));
+  put(list.room.cmds, art::stageBackgroundName(0), 0, 0, 1800.0 / bg.width);
+  const std::string p1 = art::formTags().front() + "Special1Hold";
+  const std::string p2 = art::formTags()[2] + "Idle";
+  put(list.room.cmds, p1, 700, 679, -1);
+  put(list.room.cmds, p2, 1000, 679, 1);
+  for (double x = 720; x < 900; x += 50) put(list.room.cmds, "draskTrailRight", x, 679);
+  put(list.room.cmds, "drask4", 905, 679, 1, 1, 1);
+  put(list.room.cmds, "sSpecialGlow", 720, 679, 1, 1, 2);
+  put(list.room.cmds, "sBullet4", 930, 674, 1);
+  put(list.room.cmds, "sHit", 1000, 679, 1, 1, 1);
+  put(list.room.cmds, "sGroundHit", 1060, 770, 1, 1, 1);
+  list.gui.source = {0, 0, 320, 180};
+  list.gui.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
+  put(list.gui.cmds, "sGUI", 0, 0, 1, 0.5);
+  put(list.gui.cmds, "sRound1", 160, 90, 0.4, 0.8);
+  put(list.gui.cmds, "sSpecial1Icon", 100, 40, 1, 0.5);
+  put(list.gui.cmds, "sTransformIcon", 130, 40, 1, 0.5);
+  auto bar = [&](double x1, double y1, double x2, double y2, double amount, eng::Color back, eng::Color fill) {
+    eng::RectCmd r{x1, y1, x2, y2, back, 1, false};
+    list.gui.cmds.emplace_back(r);
+    eng::RectCmd f{x1, y1, x1 + (x2 - x1) * amount, y2, fill, 1, false};
+    list.gui.cmds.emplace_back(f);
+    eng::RectCmd o{x1, y1, x2, y2, eng::kBlack, 1, true};
+    list.gui.cmds.emplace_back(o);
+  };
+  bar(7.5, 7.5, 132.5, 15, 0.8, eng::kBlack, eng::Color(120, 190, 120));
+  bar(187.5, 7.5, 312.5, 15, 0.45, eng::kBlack, eng::Color(200, 130, 90));
+  bar(13.75, 21.25, 85, 25, 0.5, eng::Color(255, 68, 48), eng::Color(255, 136, 0));
+  put(list.gui.cmds, "sprNumber1", 7.5, 25, 0.1, 1, 0);
+  auto renderer = eng::makeSoftwareRenderer(sprites, engine.fonts(), eng::kWindowWidth, eng::kWindowHeight);
+  renderer->render(list);
+  const bool ok = eng::writePng(path, renderer->readPixels());
+  std::printf("%s %s (fight still)\n", ok ? "wrote" : "FAILED", path.c_str());
   return ok;
 }
 
@@ -186,10 +246,18 @@ int main(int argc, char** argv) {
     for (int st = 0; st < art::kStageCount; ++st) addSprite(s, engine, font, art::stageThumbnailName(st));
     write(s, "screens.png");
   }
+  {
+    Sheet s;
+    s.width = 1300;
+    for (int st = 0; st < art::kStageCount; ++st) addSprite(s, engine, font, art::stageBackgroundName(st));
+    write(s, "stages.png");
+  }
   for (int st = 0; st < art::kStageCount; ++st) {
     Sheet s;
+    s.width = art::kStageWidth + 40;  // shown at full size
     addSprite(s, engine, font, art::stageBackgroundName(st), art::kStageWidth);
     write(s, "stage-" + std::to_string(st) + ".png");
   }
+  if (!writeFightStill(engine, (dir / "fight-still.png").string())) ++failures;
   return failures == 0 ? 0 : 1;
 }
