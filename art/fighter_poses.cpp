@@ -476,7 +476,24 @@ Pose poseAt(std::string_view poseName, int image, int count, PoseStyle style) {
   image = std::clamp(image, 0, count - 1);
   double t = loops(poseName) ? static_cast<double>(image) / count
                              : (count > 1 ? static_cast<double>(image) / (count - 1) : 1.0);
-  if (style == PoseStyle::Rush) return rush(t, image);
+  auto shown = [&](const char* name) { return table().at(name)(t, image, count); };
+  auto airborne = [](Pose p) {
+    p.grounded = false;
+    p.airLift = 8;
+    p.leadLeg = std::max(p.leadLeg, 45.0);
+    p.leadKnee = 80;
+    p.rearKnee = std::max(p.rearKnee, 60.0);
+    p.lean += 12;
+    return p;
+  };
+  switch (style) {
+    case PoseStyle::Normal: break;
+    case PoseStyle::Rush: return rush(t, image);
+    case PoseStyle::Beam: return shown("Special1");
+    case PoseStyle::Projectile: return shown("Special2");
+    case PoseStyle::DropIn: return airborne(shown("Special2"));
+    case PoseStyle::AirBeam: return airborne(shown("Special1"));
+  }
   auto it = table().find(std::string(poseName));
   if (it == table().end()) return stance();
   return it->second(t, image, count);

@@ -8,7 +8,9 @@
 
 namespace art {
 
-enum class PoseStyle { Normal, Rush };
+// How a special move is shown: a two-hand beam push, a throw, a throw from
+// above the opponent, a beam from the air, or a dash and flurry.
+enum class PoseStyle { Normal, Beam, Projectile, DropIn, AirBeam, Rush };
 
 // The pose names every form tag has, in contact-sheet order.
 const std::vector<std::string>& poseNames();

@@ -16,12 +16,25 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Pose sprites that are rushes: a dash, a flurry, a finisher.
-const std::set<std::string>& rushPoses() {
-  static const std::set<std::string> s = {"Fighter1Form1Special2", "Fighter2Form1Special2", "SelwykSpecial2",
-                                          "RamselTezSpecial1",     "RamselWixSpecial1",     "RamselWixSpecial2",
-                                          "DashelSpecial2",        "NerithUlmSpecial2",     "TorvikIxa2Special2"};
-  return s;
+// How each special pose is acted, by what the move does: held beams push
+// with both hands, projectiles are thrown, drop-ins are thrown from the air,
+// rushes dash in and strike. Specials not named here are thrown.
+PoseStyle specialStyle(const std::string& sprite) {
+  static const std::set<std::string> beams = {
+      "Fighter1Form0Special1", "Fighter1Form1Special1", "QuenlarIxaSpecial1", "TorvikIxaSpecial1",
+      "TorvikIxa2Special1",    "SelwykSpecial1",        "LucraneSpecial2",    "RamselOrn4Special1",
+      "NerithSpecial1",        "NerithUlmSpecial1"};
+  static const std::set<std::string> dropIns = {"Fighter1Form0Special2", "Fighter2Form0Special2", "DashelSpecial1",
+                                                "TorvikIxaSpecial2",     "GLucraneSpecial1",      "KarthulSpecial2"};
+  static const std::set<std::string> rushes = {
+      "Fighter1Form1Special2", "Fighter2Form1Special2", "SelwykSpecial2",     "RamselTezSpecial1",
+      "RamselWixSpecial1",     "RamselWixSpecial2",     "DashelSpecial2",     "NerithUlmSpecial2",
+      "TorvikIxa2Special2",    "QuenlarIxaSpecial2",    "ImvaraSpecial2"};
+  if (beams.count(sprite)) return PoseStyle::Beam;
+  if (dropIns.count(sprite)) return PoseStyle::DropIn;
+  if (rushes.count(sprite)) return PoseStyle::Rush;
+  if (sprite == "RamselTezSpecial2") return PoseStyle::AirBeam;
+  return PoseStyle::Projectile;
 }
 
 // How far the shapes reach in front of their origin, and over which rows.
@@ -47,7 +60,6 @@ int imageCountFor(const std::string& sprite, const std::string& pose) {
 eng::SpriteDef poseSprite(const std::string& sprite, const std::string& pose, int character, int form) {
   Look look = lookOf(character, form);
   bool shape = isShapePose(sprite);
-  bool rushing = rushPoses().count(sprite) > 0;
   int width = shape ? 128 : kPoseWidth;
   double ox = width / 2.0;
   int count = imageCountFor(sprite, pose);
@@ -59,7 +71,7 @@ eng::SpriteDef poseSprite(const std::string& sprite, const std::string& pose, in
   Look from = morph ? lookOf(character, 0) : look;
   Look to = morph ? lookOf(character, 1) : look;
   std::string poseName = sprite == "NerithUlmEntrance" ? std::string("Transform") : pose;
-  PoseStyle style = rushing ? PoseStyle::Rush : PoseStyle::Normal;
+  PoseStyle style = (pose == "Special1" || pose == "Special2") ? specialStyle(sprite) : PoseStyle::Normal;
   return makeSprite(sprite, width, kPoseHeight, ox, kPoseOriginY, count, {mask}, 1.0,
                     [=](Canvas& c, int image) {
                       c.translate(ox, kPoseOriginY);
