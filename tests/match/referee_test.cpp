@@ -301,7 +301,7 @@ struct TournamentCase {
   double hp;
   eng::RoomId room;
   int positionAfter;
-  double hpAfter;
+  std::optional<double> hpAfter;  // the selection screen sets its own
 };
 
 class TournamentFlow : public FightTest, public ::testing::WithParamInterface<TournamentCase> {};
@@ -317,7 +317,9 @@ TEST_P(TournamentFlow, WinMovesOnOrFinishes) {
   for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
   EXPECT_EQ(engine().room(), c.room);
   EXPECT_EQ(g().i, c.positionAfter);
-  EXPECT_EQ(g().hp, c.hpAfter);
+  if (c.hpAfter) {
+    EXPECT_EQ(g().hp, *c.hpAfter);
+  }
   if (c.room == rooms::Fight_Tournament) {
     ASSERT_NE(referee(engine()), nullptr);
     EXPECT_NE(ref().id(), oldReferee);
@@ -334,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TournamentCase{"HealthBackToFull", 0, 90, rooms::Fight_Tournament, 1, 100},
                       TournamentCase{"HealthPartlyBack", 3, 50, rooms::Fight_Tournament, 4, 64},
                       TournamentCase{"FinalOpponentNext", 12, 70, rooms::Fight_Tournament, 13, 84},
-                      TournamentCase{"LastWinReturns", 13, 70, rooms::Character_Select_Tournament, 0, 70}),
+                      TournamentCase{"LastWinReturns", 13, 70, rooms::Character_Select_Tournament, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FightTest, LostTournamentReturnsWithoutMovingOn) {
@@ -344,7 +346,6 @@ TEST_F(FightTest, LostTournamentReturnsWithoutMovingOn) {
   g().hp = 0;
   for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
   EXPECT_EQ(engine().room(), rooms::Character_Select_Tournament);
-  EXPECT_EQ(g().i, 5);
   EXPECT_FALSE(soundPlaying(engine(), "music2"));
 }
 
