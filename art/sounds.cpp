@@ -1,5 +1,6 @@
 #include "art/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <future>
@@ -563,7 +564,14 @@ const std::vector<SoundInfo>& soundList() {
 
 eng::SoundDef makeSound(std::string_view name) {
   for (const Entry& e : entries()) {
-    if (e.info.name == name) return {std::string(name), toPcm(e.make(), name == kFightMusic ? 0.8 : 0.85)};
+    if (e.info.name != name) continue;
+    Buffer b = e.make();
+    if (!e.info.loops) {
+      // Resonant filters may still ring at the end: close every one-shot softly.
+      const std::size_t tail = std::min<std::size_t>(b.size(), static_cast<std::size_t>(samplesFor(0.006)));
+      for (std::size_t i = 0; i < tail; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / tail;
+    }
+    return {std::string(name), toPcm(b, name == kFightMusic ? 0.8 : 0.85)};
   }
   return {std::string(name), {}};
 }

@@ -264,6 +264,9 @@ TEST_F(Catalogue, EveryNamedSoundExistsIsAudibleAndShortEnough) {
     ASSERT_NE(s, nullptr) << info.name;
     EXPECT_GT(peak(*s), 8000) << info.name;
     EXPECT_LE(seconds(*s), info.maxSeconds) << info.name;
+    if (!info.loops) {
+      EXPECT_LT(std::abs(static_cast<int>(s->samples.back())), 100) << info.name << " ends with a click";
+    }
   }
   // The flawless sound follows a result sound before the fight ends 5 s later.
   for (const char* n : {"soundPlayer1Wins", "soundPlayer2Wins"}) {
