@@ -589,8 +589,14 @@ Pose lerp(const Pose& a, const Pose& b, double t) {
   return o;
 }
 
-void drawFigure(Canvas& canvas, const Look& look, const Pose& pose, int image) {
-  Look l = pose.flash > 0 ? flashed(look, pose.flash * 0.55) : look;
+void drawFigure(Canvas& canvas, const Look& look, const Pose& given, int image) {
+  Look l = given.flash > 0 ? flashed(look, given.flash * 0.55) : look;
+  Pose pose = given;
+  if (pose.rot == 0) {
+    pose.lean += look.posture;
+    pose.leadLeg *= look.spread;
+    pose.rearLeg *= look.spread;
+  }
   // The table's builds are in life-size units; sturdier shapes read better at 80 px.
   l.shoulderR *= 1.3;
   l.waistR *= 1.3;

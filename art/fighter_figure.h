@@ -51,6 +51,9 @@ struct Look {
   bool robe = false;      // a long skirt-like robe over the legs
   bool chestBare = false; // the top is a vest open on the chest
   double bootHeight = 6;  // px of the shin the boots cover
+  // Bearing: extra forward lean of the torso, and how wide the legs stand.
+  double posture = 0;
+  double spread = 1;
   // Second-form touches.
   double glow = 0;        // a standing aura, 0..1
   bool glowingEyes = false;

@@ -53,6 +53,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(150, 30, 36); l.trim = rgb(200, 170, 120); l.pants = rgb(60, 52, 48); l.belt = rgb(200, 170, 120);
     l.boots = rgb(40, 34, 30); l.gloves = rgb(60, 52, 48); l.sleeves = Sleeves::None; l.shoulderPads = true;
     l.gear = rgb(110, 110, 120); l.aura = rgb(255, 120, 40); l.chestBare = true;
+    l.spread = 1.2; l.posture = 3;
     t[1] = {"Marvok", l, Change{-150, 0.5, rgb(60, 20, 16), rgb(255, 70, 30), 0.7, true, true, std::nullopt, 0.8}};
   }
   {  // 2: tall, feathered crest helmet, green and gold.
@@ -68,6 +69,7 @@ std::array<Character, 16> buildTable() {
     l.skin = rgb(240, 214, 186); l.hair = rgb(230, 40, 160); l.hairStyle = HairStyle::Mohawk; l.scarf = true;
     l.top = rgb(240, 200, 40); l.trim = rgb(210, 30, 40); l.pants = rgb(30, 30, 36); l.belt = rgb(30, 30, 36);
     l.boots = rgb(210, 30, 40); l.gloves = rgb(30, 30, 36); l.sleeves = Sleeves::None; l.aura = rgb(255, 90, 200);
+    l.spread = 1.1; l.posture = 9;
     t[3] = {"Dashel", l, std::nullopt};
   }
   {  // 4: broad, silver horned helmet, navy outfit, orange sash.
@@ -83,6 +85,7 @@ std::array<Character, 16> buildTable() {
     l.skin = rgb(200, 170, 150); l.hair = rgb(20, 20, 24); l.headgear = Headgear::Hood; l.gear = rgb(132, 136, 150);
     l.top = rgb(104, 108, 124); l.trim = rgb(150, 70, 200); l.pants = rgb(78, 80, 94); l.belt = rgb(130, 60, 170);
     l.boots = rgb(40, 40, 44); l.gloves = rgb(40, 40, 44); l.sleeves = Sleeves::Long; l.aura = rgb(190, 120, 255);
+    l.posture = 6;
     t[5] = {"Selwyk", l, std::nullopt};
   }
   {  // 6: stout, shaved head with a topknot, olive vest, bronze bracers.
@@ -91,6 +94,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(110, 120, 50); l.trim = rgb(190, 130, 60); l.pants = rgb(150, 100, 60); l.belt = rgb(60, 40, 30);
     l.boots = rgb(80, 60, 40); l.gloves = rgb(190, 130, 60); l.sleeves = Sleeves::None; l.chestBare = true;
     l.aura = rgb(255, 220, 90);
+    l.spread = 1.4; l.posture = 4;
     t[6] = {"Orbec", l, std::nullopt};
   }
   {  // 7: long red hair, white and blue outfit.
@@ -98,6 +102,7 @@ std::array<Character, 16> buildTable() {
     l.skin = rgb(246, 218, 196); l.hair = rgb(200, 50, 40); l.hairStyle = HairStyle::Long;
     l.top = rgb(236, 236, 244); l.trim = rgb(50, 90, 200); l.pants = rgb(50, 90, 200); l.belt = rgb(240, 240, 250);
     l.boots = rgb(236, 236, 244); l.gloves = rgb(50, 90, 200); l.sleeves = Sleeves::Short; l.aura = rgb(120, 170, 255);
+    l.spread = 0.85; l.posture = -2;
     t[7] = {"Lucrane", l, Change{110, 1.0, rgb(250, 230, 250), rgb(255, 140, 220), 0.6, true, false, std::nullopt, 0}};
   }
   {  // 8: armoured automaton with a glowing visor, chrome and green.
@@ -106,6 +111,7 @@ std::array<Character, 16> buildTable() {
     l.gear = rgb(40, 44, 50); l.top = rgb(70, 160, 90); l.trim = rgb(200, 210, 220); l.pants = rgb(120, 128, 140);
     l.belt = rgb(50, 54, 60); l.boots = rgb(70, 160, 90); l.gloves = rgb(200, 210, 220); l.sleeves = Sleeves::Short;
     l.shoulderPads = true; l.aura = rgb(120, 255, 150); l.bootHeight = 10;
+    l.posture = -4;
     t[8] = {"RamselOrn4", l, std::nullopt};
   }
   {  // 9: muscular wild man, bare chest, dark mane, fur pelt.
@@ -114,6 +120,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(208, 150, 108); l.trim = rgb(150, 120, 90); l.pants = rgb(40, 80, 50); l.belt = rgb(120, 80, 40);
     l.boots = rgb(120, 90, 60); l.gloves = rgb(120, 80, 40); l.sleeves = Sleeves::None; l.shoulderPads = true;
     l.gear = rgb(170, 140, 100); l.aura = rgb(255, 80, 60); l.bootHeight = 4;
+    l.spread = 1.2; l.posture = 9;
     t[9] = {"Karthul", l, std::nullopt};
   }
   {  // 10: purple braids, teal wrap top, white trousers.
@@ -121,6 +128,7 @@ std::array<Character, 16> buildTable() {
     l.skin = rgb(234, 196, 160); l.hair = rgb(120, 50, 160); l.hairStyle = HairStyle::Braids;
     l.top = rgb(30, 150, 160); l.trim = rgb(250, 220, 120); l.pants = rgb(236, 232, 224); l.belt = rgb(200, 60, 90);
     l.boots = rgb(30, 150, 160); l.gloves = rgb(234, 196, 160); l.sleeves = Sleeves::Short; l.aura = rgb(255, 120, 160);
+    l.spread = 0.85; l.posture = -1;
     t[10] = {"Imvara", l, std::nullopt};
   }
   {  // 11: masked knight, gold helmet, maroon cape.
@@ -136,6 +144,7 @@ std::array<Character, 16> buildTable() {
     l.skin = rgb(238, 226, 214); l.hair = rgb(60, 170, 90); l.hairStyle = HairStyle::Tendrils;
     l.top = rgb(40, 36, 60); l.trim = rgb(140, 230, 120); l.pants = rgb(40, 36, 60); l.belt = rgb(140, 230, 120);
     l.boots = rgb(140, 230, 120); l.gloves = rgb(40, 36, 60); l.sleeves = Sleeves::Long; l.aura = rgb(140, 255, 140);
+    l.spread = 0.8; l.posture = -3;
     t[12] = {"Nerith", l, Change{40, 1.3, rgb(180, 255, 150), rgb(200, 255, 120), 0.8, true, true, std::nullopt, 0.5}};
   }
   {  // 13: old master, long white beard, wide straw hat, brown robe.
@@ -144,6 +153,7 @@ std::array<Character, 16> buildTable() {
     l.headgear = Headgear::WideHat; l.gear = rgb(214, 190, 110); l.top = rgb(130, 84, 50); l.trim = rgb(220, 200, 160);
     l.pants = rgb(110, 70, 44); l.belt = rgb(60, 40, 30); l.boots = rgb(60, 40, 30); l.gloves = rgb(220, 190, 160);
     l.sleeves = Sleeves::Long; l.robe = true; l.aura = rgb(255, 250, 200);
+    l.spread = 0.8; l.posture = 11;
     t[13] = {"Gullan", l, std::nullopt};
   }
   {  // 14: young, white headband with tails, black sleeveless top, red pants.
@@ -160,6 +170,7 @@ std::array<Character, 16> buildTable() {
     l.gear = rgb(120, 90, 60); l.top = rgb(200, 150, 40); l.trim = rgb(90, 60, 30); l.pants = rgb(40, 170, 190);
     l.belt = rgb(90, 60, 30); l.boots = rgb(90, 60, 30); l.gloves = rgb(90, 60, 30); l.sleeves = Sleeves::Long;
     l.longSleeveColour = false; l.tail = true; l.aura = rgb(120, 230, 255);
+    l.spread = 1.15;
     t[15] = {"Pyndor", l, Change{-110, 1.1, rgb(60, 30, 90), rgb(200, 120, 255), 0.7, true, true, std::nullopt, 0.3}};
   }
   return t;
