@@ -189,13 +189,6 @@ std::uint64_t HeadlessRunner::step() {
   }
   events.insert(events.end(), immediate_.begin(), immediate_.end());
   immediate_.clear();
-  // Button events without a position keep the pointer where it is.
-  for (InputEvent& e : events) {
-    if ((e.type == InputEvent::Type::MouseDown || e.type == InputEvent::Type::MouseUp) && e.x < 0) {
-      e.x = engine_->input().mouseWindowX();
-      e.y = engine_->input().mouseWindowY();
-    }
-  }
   engine_->frame(events);
   if (trace_) *trace_ << traceLine() << '\n';
   if (shotEvery_ > 0 && engine_->frameNumber() % static_cast<std::uint64_t>(shotEvery_) == 0) {

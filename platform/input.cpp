@@ -108,8 +108,10 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
       case T::MouseDown: {
         int b = static_cast<int>(e.mouse);
         if (b < 0 || b >= 3) break;
-        mouseX_ = e.x;
-        mouseY_ = e.y;
+        if (e.x >= 0) {  // a negative x keeps the pointer where it is
+          mouseX_ = e.x;
+          mouseY_ = e.y;
+        }
         if (!mouseHeld_[b]) mousePressed_[b] = true;
         mouseHeld_[b] = true;
         break;
@@ -117,8 +119,10 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
       case T::MouseUp: {
         int b = static_cast<int>(e.mouse);
         if (b < 0 || b >= 3) break;
-        mouseX_ = e.x;
-        mouseY_ = e.y;
+        if (e.x >= 0) {
+          mouseX_ = e.x;
+          mouseY_ = e.y;
+        }
         if (mouseHeld_[b]) mouseReleased_[b] = true;
         mouseHeld_[b] = false;
         break;

@@ -41,11 +41,12 @@ TEST(Headless, ScriptDrivesFramesAndTheTraceShowsThem) {
       "5 key up Return\n"
       "\n"
       "6 mouse move 100 200\n"
+      "6 mouse down left\n"
       "6 pad connect 4\n");
   std::vector<eng::ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(eng::parseScript(script, events, error)) << error;
-  ASSERT_EQ(events.size(), 6u);
+  ASSERT_EQ(events.size(), 7u);
 
   eng::HeadlessRunner runner(setup, 7);
   runner.addScript(events);
@@ -56,7 +57,10 @@ TEST(Headless, ScriptDrivesFramesAndTheTraceShowsThem) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->x, 14);  // held in frames 2 and 3
   EXPECT_EQ(m->presses, 1);
+  // A button without a position keeps the pointer where the move in the same frame put it.
   EXPECT_EQ(runner.engine().input().mouseWindowX(), 100);
+  EXPECT_EQ(runner.engine().input().mouseWindowY(), 200);
+  EXPECT_TRUE(runner.engine().input().mousePressed(eng::MouseButton::Left));
   EXPECT_TRUE(runner.engine().input().padConnected(4));
 
   runner.engine().audio().play(runner.engine().sounds().find("ding"), 0);
