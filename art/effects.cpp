@@ -64,8 +64,9 @@ void centre(Canvas& c, double ox, double oy, bool flip) {
 void beamHead(Canvas& c, int image, const Energy& e) {
   const double pulse = 1 + 0.08 * std::sin(image * kPi / 2);
   c.fillEllipse({2, 0}, 34 * pulse, 22 * pulse, Paint::radial({2, 0}, 34 * pulse, fade(e.outer, 0.6), withAlpha(e.outer, 0)));
-  c.fillPolygon({{-10, -17}, {30, 0}, {-10, 17}}, Paint::linear({-10, 0}, fade(e.mid, 0.9), {30, 0}, fade(e.core, 0.6)));
-  orb(c, {0, 0}, 16 * pulse, e, 1.0);
+  c.fillPolygon({{-8, -19}, {34, 0}, {-8, 19}}, Paint::linear({-8, 0}, e.outer, {34, 0}, fade(e.mid, 0.8)));
+  c.fillPolygon({{-4, -11}, {26, 0}, {-4, 11}}, Paint::linear({-4, 0}, e.mid, {26, 0}, fade(e.core, 0.9)));
+  orb(c, {0, 0}, 17 * pulse, e, 1.0);
   for (int k = 0; k < 3; ++k) {
     const double a0 = image * 40 + k * 120;
     c.arc({0, 0}, 12 + 2 * k, a0, a0 + 90, 2, Paint::solid(fade(e.core, 0.8)));

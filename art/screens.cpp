@@ -205,6 +205,38 @@ void linkButton(Canvas& c, double size, int kind) {
   }
 }
 
+// The game's name over an energy swoosh, for the main menu.
+void title(Canvas& c, double w, double h) {
+  const double cx = w / 2, cy = h / 2;
+  c.fillEllipse({cx, cy + 6}, w * 0.46, h * 0.34, Paint::radial({cx, cy}, w * 0.46, argb(120, 80, 160, 255), argb(0, 80, 160, 255)));
+  // Two crossing strokes, one per fighter's colour.
+  c.fillPolygon({{40, cy + 40}, {w - 60, cy - 70}, {w - 40, cy - 54}, {70, cy + 56}}, Paint::linear({40, 0}, argb(0, 80, 200, 255), {w, 0}, rgb(120, 220, 255)));
+  c.fillPolygon({{60, cy - 70}, {w - 40, cy + 40}, {w - 70, cy + 56}, {40, cy - 54}}, Paint::linear({w, 0}, argb(0, 255, 110, 60), {0, 0}, rgb(255, 150, 70)));
+  drawLetteringOutlined(c, "DUEL", cx, cy, 120, 22, Paint::linear({0, cy - 60}, kGoldTop, {0, cy + 60}, kGoldBottom), kInk, 8);
+}
+
+// The backdrop of the menu screens: a dark arena under a spotlight.
+void menuBackground(Canvas& c, double w, double h) {
+  c.fillRect(0, 0, w, h, Paint::linear({0, 0}, rgb(16, 20, 42), {0, h}, rgb(28, 18, 40)));
+  c.fillEllipse({w / 2, h * 0.42}, w * 0.55, h * 0.6, Paint::radial({w / 2, h * 0.42}, w * 0.55, argb(90, 70, 110, 220), argb(0, 70, 110, 220)));
+  // Far crowd: rows of dim heads.
+  for (int row = 0; row < 3; ++row) {
+    const double y = h * 0.72 + row * 22;
+    for (double x = 10 + row * 11; x < w; x += 26) {
+      const double r = 9 + row * 1.5;
+      c.fillCircle({x, y}, r, Paint::solid(argb(255, 22 + row * 6, 22 + row * 5, 44 + row * 6)));
+      c.fillRect(x - r * 1.1, y + r * 0.6, x + r * 1.1, h, Paint::solid(argb(255, 22 + row * 6, 22 + row * 5, 44 + row * 6)));
+    }
+  }
+  // Light beams from above.
+  for (int k = 0; k < 4; ++k) {
+    const double x = w * (0.15 + 0.233 * k);
+    c.fillPolygon({{x - 18, 0}, {x + 18, 0}, {x + 140 - 93 * k, h * 0.8}, {x + 40 - 93 * k, h * 0.8}},
+                  Paint::linear({0, 0}, argb(50, 200, 220, 255), {0, h * 0.8}, argb(0, 200, 220, 255)));
+  }
+  c.fillRect(0, h - 6, w, h, Paint::solid(rgb(60, 80, 150)));
+}
+
 struct Picture {
   std::string name;
   int w, h;
@@ -247,6 +279,9 @@ std::vector<Picture> screenTable() {
   centred("sMapRight", 30, 30, [](Canvas& c, int) { arrowButton(c, 30, 30, false); });
   centred(std::string(names::kCursor1), 56, 56, [](Canvas& c, int) { cursor(c, 56, rgb(80, 190, 255), "1"); });
   centred(std::string(names::kCursor2), 56, 56, [](Canvas& c, int) { cursor(c, 56, rgb(255, 90, 80), "2"); });
+
+  centred("sTitle", 640, 220, [](Canvas& c, int) { title(c, 640, 220); });
+  t.push_back({"sMenuBackground", 1280, 720, 0, 0, 1, [](Canvas& c, int) { menuBackground(c, 1280, 720); }});
 
   centred("sTwitch", 64, 64, [](Canvas& c, int) { linkButton(c, 64, 0); });
   centred("sTwitter", 64, 64, [](Canvas& c, int) { linkButton(c, 64, 1); });
