@@ -54,6 +54,8 @@ struct Look {
   // Bearing: extra forward lean of the torso, and how wide the legs stand.
   double posture = 0;
   double spread = 1;
+  // How the fighter celebrates: 0 a raised fist, 1 arms crossed, 2 both arms up.
+  int flourish = 0;
   // Second-form touches.
   double glow = 0;        // a standing aura, 0..1
   bool glowingEyes = false;

@@ -54,6 +54,7 @@ std::array<Character, 16> buildTable() {
     l.boots = rgb(40, 34, 30); l.gloves = rgb(60, 52, 48); l.sleeves = Sleeves::None; l.shoulderPads = true;
     l.gear = rgb(110, 110, 120); l.aura = rgb(255, 120, 40); l.chestBare = true;
     l.spread = 1.2; l.posture = 3;
+    l.flourish = 1;
     t[1] = {"Marvok", l, Change{-150, 0.5, rgb(60, 20, 16), rgb(255, 70, 30), 0.7, true, true, std::nullopt, 0.8}};
   }
   {  // 2: tall, feathered crest helmet, green and gold.
@@ -62,6 +63,7 @@ std::array<Character, 16> buildTable() {
     l.headgear = Headgear::Crest; l.gear = rgb(210, 170, 60); l.top = rgb(40, 130, 60); l.trim = rgb(240, 120, 60);
     l.pants = rgb(220, 200, 150); l.belt = rgb(210, 170, 60); l.boots = rgb(120, 80, 40); l.gloves = rgb(210, 170, 60);
     l.sleeves = Sleeves::Short; l.aura = rgb(150, 255, 120);
+    l.flourish = 2;
     t[2] = {"QuenlarIxa", l, std::nullopt};
   }
   {  // 3: agile, magenta mohawk, yellow suit, long red scarf.
@@ -70,6 +72,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(240, 200, 40); l.trim = rgb(210, 30, 40); l.pants = rgb(30, 30, 36); l.belt = rgb(30, 30, 36);
     l.boots = rgb(210, 30, 40); l.gloves = rgb(30, 30, 36); l.sleeves = Sleeves::None; l.aura = rgb(255, 90, 200);
     l.spread = 1.1; l.posture = 9;
+    l.flourish = 2;
     t[3] = {"Dashel", l, std::nullopt};
   }
   {  // 4: broad, silver horned helmet, navy outfit, orange sash.
@@ -86,6 +89,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(104, 108, 124); l.trim = rgb(150, 70, 200); l.pants = rgb(78, 80, 94); l.belt = rgb(130, 60, 170);
     l.boots = rgb(40, 40, 44); l.gloves = rgb(40, 40, 44); l.sleeves = Sleeves::Long; l.aura = rgb(190, 120, 255);
     l.posture = 6;
+    l.flourish = 1;
     t[5] = {"Selwyk", l, std::nullopt};
   }
   {  // 6: stout, shaved head with a topknot, olive vest, bronze bracers.
@@ -95,6 +99,7 @@ std::array<Character, 16> buildTable() {
     l.boots = rgb(80, 60, 40); l.gloves = rgb(190, 130, 60); l.sleeves = Sleeves::None; l.chestBare = true;
     l.aura = rgb(255, 220, 90);
     l.spread = 1.4; l.posture = 4;
+    l.flourish = 2;
     t[6] = {"Orbec", l, std::nullopt};
   }
   {  // 7: long red hair, white and blue outfit.
@@ -112,6 +117,7 @@ std::array<Character, 16> buildTable() {
     l.belt = rgb(50, 54, 60); l.boots = rgb(70, 160, 90); l.gloves = rgb(200, 210, 220); l.sleeves = Sleeves::Short;
     l.shoulderPads = true; l.aura = rgb(120, 255, 150); l.bootHeight = 10;
     l.posture = -4;
+    l.flourish = 1;
     t[8] = {"RamselOrn4", l, std::nullopt};
   }
   {  // 9: muscular wild man, bare chest, dark mane, fur pelt.
@@ -129,6 +135,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(30, 150, 160); l.trim = rgb(250, 220, 120); l.pants = rgb(236, 232, 224); l.belt = rgb(200, 60, 90);
     l.boots = rgb(30, 150, 160); l.gloves = rgb(234, 196, 160); l.sleeves = Sleeves::Short; l.aura = rgb(255, 120, 160);
     l.spread = 0.85; l.posture = -1;
+    l.flourish = 2;
     t[10] = {"Imvara", l, std::nullopt};
   }
   {  // 11: masked knight, gold helmet, maroon cape.
@@ -137,6 +144,7 @@ std::array<Character, 16> buildTable() {
     l.top = rgb(90, 70, 60); l.trim = rgb(120, 20, 40); l.pants = rgb(70, 60, 56); l.belt = rgb(210, 170, 60);
     l.boots = rgb(210, 170, 60); l.gloves = rgb(210, 170, 60); l.sleeves = Sleeves::Long; l.cape = true;
     l.aura = rgb(255, 200, 80); l.bootHeight = 9;
+    l.flourish = 1;
     t[11] = {"RamselTez", l, Change{-160, 1.2, std::nullopt, rgb(90, 160, 255), 0.7, true, true, std::nullopt, 0.3}};
   }
   {  // 12: slender, green flowing tendril hair, dark leotard.
@@ -154,6 +162,7 @@ std::array<Character, 16> buildTable() {
     l.pants = rgb(110, 70, 44); l.belt = rgb(60, 40, 30); l.boots = rgb(60, 40, 30); l.gloves = rgb(220, 190, 160);
     l.sleeves = Sleeves::Long; l.robe = true; l.aura = rgb(255, 250, 200);
     l.spread = 0.8; l.posture = 11;
+    l.flourish = 1;
     t[13] = {"Gullan", l, std::nullopt};
   }
   {  // 14: young, white headband with tails, black sleeveless top, red pants.
@@ -171,6 +180,7 @@ std::array<Character, 16> buildTable() {
     l.belt = rgb(90, 60, 30); l.boots = rgb(90, 60, 30); l.gloves = rgb(90, 60, 30); l.sleeves = Sleeves::Long;
     l.longSleeveColour = false; l.tail = true; l.aura = rgb(120, 230, 255);
     l.spread = 1.15;
+    l.flourish = 2;
     t[15] = {"Pyndor", l, Change{-110, 1.1, rgb(60, 30, 90), rgb(200, 120, 255), 0.7, true, true, std::nullopt, 0.3}};
   }
   return t;

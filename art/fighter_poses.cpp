@@ -379,6 +379,25 @@ const std::unordered_map<std::string, PoseFn>& table() {
       });
       return keys({{0, stance()}, {0.4, crouch}, {1, up}}, t);
     };
+    // Two more ways to celebrate, chosen by the fighter's look.
+    m["WinCrossed"] = [](double t, int, int) {
+      Pose proud = with(arms(legs(stance(), 8, 2, -8, 2), 62, 118, 58, 122), [](Pose& p) {
+        p.lean = -6;
+        p.head = -10;
+        p.aura = 0.35;
+        p.eyesClosed = 1;
+      });
+      return keys({{0, stance()}, {0.5, with(proud, [](Pose& p) { p.aura = 0; p.eyesClosed = 0; })}, {1, proud}}, t);
+    };
+    m["WinBothArms"] = [](double t, int, int) {
+      Pose crouch = with(arms(legs(stance(), 26, 40, -22, 34), -10, 90, -20, 90), [](Pose& p) { p.lean = 14; });
+      Pose up = with(arms(legs(stance(), 6, 2, -6, 2), 160, 15, 170, 15), [](Pose& p) {
+        p.lean = -8;
+        p.head = -18;
+        p.aura = 0.4;
+      });
+      return keys({{0, stance()}, {0.45, crouch}, {1, up}}, t);
+    };
     m["Entrance"] = [](double t, int, int) {
       Pose drop = with(arms(legs(stance(), 40, 70, -30, 60), 10, 20, 0, 20), [](Pose& p) {
         p.lean = 25;

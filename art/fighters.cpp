@@ -71,6 +71,8 @@ eng::SpriteDef poseSprite(const std::string& sprite, const std::string& pose, in
   Look from = morph ? lookOf(character, 0) : look;
   Look to = morph ? lookOf(character, 1) : look;
   std::string poseName = sprite == "NerithUlmEntrance" ? std::string("Transform") : pose;
+  if (pose == "Win" && look.flourish == 1) poseName = "WinCrossed";
+  if (pose == "Win" && look.flourish == 2) poseName = "WinBothArms";
   PoseStyle style = (pose == "Special1" || pose == "Special2") ? specialStyle(sprite) : PoseStyle::Normal;
   return makeSprite(sprite, width, kPoseHeight, ox, kPoseOriginY, count, {mask}, 1.0,
                     [=](Canvas& c, int image) {
