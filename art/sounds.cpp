@@ -497,7 +497,15 @@ Buffer music() {
     }
   }
   const Buffer drumPart = drums.get();
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] += drumPart[i];
+  float top = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    b[i] += drumPart[i];
+    top = std::max(top, std::abs(b[i]));
+  }
+  // A gentle soft clip lifts the body of the mix above the drum peaks.
+  const float drive = 2.2f;
+  const float norm = top > 0 ? 1.0f / top : 0.0f;
+  for (float& v : b) v = std::tanh(drive * v * norm);
   return b;
 }
 
