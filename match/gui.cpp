@@ -39,14 +39,6 @@ void drawIcon(eng::Draw& d, const eng::Instance& self, std::string_view standIn)
          eng::HAlign::Center, eng::VAlign::Middle, textScale(self.engine(), 7));
 }
 
-template <class T>
-eng::PlacedInstance placed(double x, double y) {
-  eng::PlacedInstance p;
-  p.type = &eng::typeOf<T>();
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 }  // namespace
 
@@ -100,9 +92,9 @@ void objTransform::onDrawGui(eng::Draw& d) {
 }
 
 void placeFightOverlay(eng::RoomDef& room) {
-  room.placed.push_back(placed<objGUI>(kOverlayX, kOverlayY));
-  room.placed.push_back(placed<objSpecial1>(kSpecialIconX, kSpecialIconY));
-  room.placed.push_back(placed<objTransform>(kTransformIconX, kTransformIconY));
+  room.placed.push_back(eng::place<objGUI>(kOverlayX, kOverlayY));
+  room.placed.push_back(eng::place<objSpecial1>(kSpecialIconX, kSpecialIconY));
+  room.placed.push_back(eng::place<objTransform>(kTransformIconX, kTransformIconY));
 }
 
 }  // namespace duel

@@ -199,6 +199,10 @@ struct PlacedInstance {
   std::function<void(Instance&)> creationCode;  // runs right after its creation event
 };
 
+// A placed instance of T at (x, y).
+template <class T>
+PlacedInstance place(double x, double y, std::function<void(Instance&)> creationCode = {});
+
 struct RoomDef {
   std::string name;
   int width = kWindowWidth;
@@ -420,6 +424,11 @@ const ObjectType& typeOf() {
     return ObjectType::define(T::kTypeName, detail::parentTypeOf<T>(), std::move(make), std::move(declare));
   }();
   return type;
+}
+
+template <class T>
+PlacedInstance place(double x, double y, std::function<void(Instance&)> creationCode) {
+  return PlacedInstance{&typeOf<T>(), x, y, std::move(creationCode)};
 }
 
 template <class T, class O>

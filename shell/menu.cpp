@@ -14,14 +14,6 @@ constexpr std::array<std::string_view, kStageCount> kStageNames = {"sStage0", "s
 constexpr std::array<std::string_view, kStageCount> kThumbNames = {
     "sStageMini0", "sStageMini1", "sStageMini2", "sStageMini3", "sStageMini4", "sStageMini5", "sStageMini6"};
 
-template <class T>
-eng::PlacedInstance placed(double x, double y) {
-  eng::PlacedInstance p;
-  p.type = &eng::typeOf<T>();
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 }  // namespace
 
@@ -111,9 +103,9 @@ eng::RoomDef mainMenuRoom() {
   eng::RoomDef def;
   def.name = "MainMenu";
   def.backgroundColor = eng::Color(24, 28, 40);
-  def.placed.push_back(placed<objSimpleMatch>(640, 300));
-  def.placed.push_back(placed<objTournament>(640, 400));
-  def.placed.push_back(placed<objCredits>(640, 500));
+  def.placed.push_back(eng::place<objSimpleMatch>(640, 300));
+  def.placed.push_back(eng::place<objTournament>(640, 400));
+  def.placed.push_back(eng::place<objCredits>(640, 500));
   def.creationCode = [](eng::Engine& e) { globals(e).round1 = 1; };
   return def;
 }

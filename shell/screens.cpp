@@ -9,18 +9,6 @@
 
 namespace duel {
 
-namespace {
-
-template <class T>
-eng::PlacedInstance placed(double x, double y) {
-  eng::PlacedInstance p;
-  p.type = &eng::typeOf<T>();
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- pause
 
@@ -122,9 +110,9 @@ void placePauseScreen(eng::RoomDef& room) {
   room.viewW = kPauseRoomW;
   room.viewH = kPauseRoomH;
   room.backgroundColor = eng::Color(20, 24, 40);
-  room.placed.push_back(placed<objPauseTitle>(640, 200));
-  room.placed.push_back(placed<objResume>(640, 350));
-  room.placed.push_back(placed<objPauseExit>(640, 470));
+  room.placed.push_back(eng::place<objPauseTitle>(640, 200));
+  room.placed.push_back(eng::place<objResume>(640, 350));
+  room.placed.push_back(eng::place<objPauseExit>(640, 470));
 }
 
 void placeCreditsScreen(eng::RoomDef& room) {
@@ -133,17 +121,17 @@ void placeCreditsScreen(eng::RoomDef& room) {
   room.viewW = kCreditsRoomW;
   room.viewH = kCreditsRoomH;
   room.backgroundColor = eng::Color(14, 16, 30);
-  room.placed.push_back(placed<objCreditsScrolling>(kCreditsX, kCreditsStartY));
-  room.placed.push_back(placed<objCreditsExit>(kCreditsRoomW - 110, kCreditsRoomH - 36));
+  room.placed.push_back(eng::place<objCreditsScrolling>(kCreditsX, kCreditsStartY));
+  room.placed.push_back(eng::place<objCreditsExit>(kCreditsRoomW - 110, kCreditsRoomH - 36));
 }
 
 void placeMainMenuExtras(eng::RoomDef& room) {
-  room.placed.push_back(placed<obj_inter>(0, 0));
+  room.placed.push_back(eng::place<obj_inter>(0, 0));
   const double y = room.viewH - 48;
   const double right = room.viewW - 48;
-  room.placed.push_back(placed<objTwitch>(right - 144, y));
-  room.placed.push_back(placed<objTwitter>(right - 72, y));
-  room.placed.push_back(placed<objInstagram>(right, y));
+  room.placed.push_back(eng::place<objTwitch>(right - 144, y));
+  room.placed.push_back(eng::place<objTwitter>(right - 72, y));
+  room.placed.push_back(eng::place<objInstagram>(right, y));
 }
 
 void setupScreens(eng::Engine& engine) {
