@@ -147,6 +147,33 @@ bool writeSheet(const eng::Engine& engine, eng::Engine& mutableEngine, Sheet& s,
   return ok;
 }
 
+// One line of chosen images from several sprites, under one heading.
+void addPicks(Sheet& s, const eng::Engine& engine, eng::FontId font, const std::string& heading,
+              const std::vector<std::pair<std::string, int>>& picks) {
+  newShelf(s);
+  const eng::Sprites& sprites = engine.sprites();
+  text(s, font, kMargin, s.height, heading, kHeading);
+  double x = kMargin, rowH = 0;
+  const double top = s.height + kLabelHeight;
+  for (const auto& [name, wanted] : picks) {
+    const eng::SpriteId id = sprites.find(name);
+    if (!id.valid()) continue;
+    const eng::SpriteDef& def = sprites.get(id);
+    const int image = wanted < 0 ? def.imageCount - 1 : std::min(wanted, def.imageCount - 1);
+    const double cellW = def.width + 10, cellH = def.height + 10;
+    rect(s, x, top, x + cellW, top + cellH, kCell, false);
+    eng::SpriteCmd sc;
+    sc.sprite = id;
+    sc.image = image;
+    sc.x = x + 5 + def.originX;
+    sc.y = top + 5 + def.originY;
+    s.cmds.emplace_back(sc);
+    x += cellW + 4;
+    rowH = std::max(rowH, cellH);
+  }
+  s.height = top + rowH + 10;
+}
+
 // A still of a fight as the game frames it: the stage stretched to the room,
 // the 480 x 240 view, two fighters, a beam and a blast, the HUD layer.
 bool writeFightStill(eng::Engine& engine, const std::string& path) {
@@ -228,6 +255,20 @@ int main(int argc, char** argv) {
     Sheet s;
     for (const std::string& name : art::fighterSpriteNames(tag)) addSprite(s, engine, font, name);
     write(s, "fighter-" + tag + ".png");
+  }
+  {
+    // Every form side by side in a few telling poses.
+    Sheet s;
+    s.width = 1100;
+    const std::pair<const char*, int> poses[] = {{"Idle", 0},      {"Left", 2},    {"Combo1Attack3", 2},
+                                                 {"Block", 0},     {"Charge", 2},  {"Special1", -1},
+                                                 {"Special1Hold", 0}, {"Damage1", 1}, {"Dead", -1}, {"Win", -1}};
+    for (const std::string& tag : art::formTags()) {
+      std::vector<std::pair<std::string, int>> picks;
+      for (const auto& [pose, image] : poses) picks.emplace_back(tag + pose, image);
+      addPicks(s, engine, font, tag + ": idle, walk, hit, block, charge, special, hold, hurt, dead, win", picks);
+    }
+    write(s, "fighters.png");
   }
   {
     Sheet s;
