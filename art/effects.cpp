@@ -447,7 +447,9 @@ void installEffectArt(eng::Sprites& sprites) {
     sprites.add(makeSprite(e.name, e.w, e.h, e.ox, e.oy, e.images, {e.mask}, e.speed, std::move(e.draw)));
   }
   sprites.add(makeSprite(std::string(names::kFlash), kFlashW, kFlashH, 0, 0, 1, {{0, 0, kFlashW, kFlashH}}, 0,
-                         [](Canvas& c, int) { c.clear(rgb(255, 250, 236)); }));
+                         // The flash object pulses its opacity for as long as a special lasts,
+                         // so the picture itself is a veil rather than a white-out.
+                         [](Canvas& c, int) { c.clear(argb(150, 255, 250, 236)); }));
 }
 
 std::string_view trailSprite(int number) {

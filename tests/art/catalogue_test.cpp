@@ -168,8 +168,8 @@ TEST_F(Catalogue, GroundImpactSitsOnTheFloorAndTheFlashCoversTheView) {
   EXPECT_GE(flash.width, 1800);
   EXPECT_GE(flash.height, 840);
   const eng::Image& f = sprites().image(sprites().find("sFlash2"), 0);
-  EXPECT_EQ(f.at(0, 0) >> 24, 255u);
-  EXPECT_EQ(f.at(f.width - 1, f.height - 1) >> 24, 255u);
+  EXPECT_GT(f.at(0, 0) >> 24, 64u);
+  EXPECT_EQ(f.at(0, 0), f.at(f.width - 1, f.height - 1)) << "an even veil over the whole view";
 }
 
 // The overlay's picture shows a key on each of the twelve touch areas.
