@@ -272,6 +272,11 @@ int main(int argc, char** argv) {
   }
   {
     Sheet s;
+    // The rush shapes first: the sprites that reach out in front.
+    for (const char* name : {"Fighter1Form1Special2Hitbox", "Fighter2Form1Special2Hitbox", "DashelSpecial2",
+                             "TorvikIxa2Special2"}) {
+      addSprite(s, engine, font, name);
+    }
     for (const std::string& name : art::sharedFighterSpriteNames()) {
       const bool face = name.ends_with("Face") || name.ends_with("Portrait");
       if (!face) addSprite(s, engine, font, name);
