@@ -49,9 +49,13 @@ const Image& Sprites::image(SpriteId id, int index) const {
   const SpriteDef& def = get(id);
   index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
   std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(index);
-  std::lock_guard<std::mutex> lock(cacheMutex_);
-  auto it = cache_.find(key);
-  if (it != cache_.end()) return *it->second;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return *it->second;
+  }
+  // Drawn outside the lock: a large picture being drawn ahead on another thread
+  // must not hold up the frame that needs a small one.
   auto img = std::make_unique<Image>(def.render ? def.render(index) : Image(def.width, def.height, 0));
   if (img->width != def.width || img->height != def.height) {
     // A drawing routine that got the size wrong must not crash the renderer.
@@ -60,9 +64,16 @@ const Image& Sprites::image(SpriteId id, int index) const {
       for (int x = 0; x < std::min(def.width, img->width); ++x) fixed.at(x, y) = img->at(x, y);
     *img = std::move(fixed);
   }
-  const Image& ref = *img;
-  cache_.emplace(key, std::move(img));
-  return ref;
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  auto [it, inserted] = cache_.emplace(key, std::move(img));
+  return *it->second;
+}
+
+std::vector<SpriteId> Sprites::largerThan(int pixels) const {
+  std::vector<SpriteId> out;
+  for (std::size_t i = 0; i < defs_.size(); ++i)
+    if (static_cast<long long>(defs_[i].width) * defs_[i].height >= pixels) out.push_back(SpriteId(static_cast<int>(i)));
+  return out;
 }
 
 void Sprites::dropImages() const {

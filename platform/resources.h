@@ -62,8 +62,11 @@ class Sprites {
   int count() const { return static_cast<int>(defs_.size()); }
   // The pixels of one image, drawn on first use and kept.
   const Image& image(SpriteId id, int index) const;
-  // Drops every cached image (the renderer keeps its own textures).
+  // Drops every cached image (the renderer keeps its own textures). Not while
+  // another thread draws images.
   void dropImages() const;
+  // Sprites of at least this many pixels per image (worth drawing ahead).
+  std::vector<SpriteId> largerThan(int pixels) const;
 
  private:
   std::vector<SpriteDef> defs_;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
@@ -304,6 +306,15 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       SDL_GetRendererInfo(renderer, &info);
       engine.urls().setHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
+      // Draws the large pictures (stage backgrounds, full-screen veils) ahead on
+      // another thread, so that entering a fight does not stall on its stage.
+      std::atomic<bool> stopWarming{false};
+      std::thread warmer([&engine, &stopWarming] {
+        for (SpriteId id : engine.sprites().largerThan(256 * 256)) {
+          for (int i = 0; i < engine.sprites().get(id).imageCount && !stopWarming; ++i) engine.sprites().image(id, i);
+          if (stopWarming) break;
+        }
+      });
       {
         Pads pads;
         sdl::SdlFrameRenderer frames(renderer, engine.sprites(), engine.fonts(), kWindowWidth, kWindowHeight,
@@ -341,6 +352,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
           }
         }
       }
+      stopWarming = true;
+      warmer.join();
       engine.urls().setHandler({});
       SDL_DestroyRenderer(renderer);
       SDL_DestroyWindow(window);
