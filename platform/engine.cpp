@@ -178,7 +178,7 @@ Engine::~Engine() = default;
 RoomId Engine::addRoom(RoomDef def) {
   rooms_.push_back(std::move(def));
   kept_.push_back(rooms_.back().kept);
-  backgrounds_.push_back(rooms_.back().background);
+  backgrounds_.push_back(SpriteId::none());
   return RoomId(static_cast<int>(rooms_.size()) - 1);
 }
 
@@ -237,7 +237,8 @@ void Engine::setRoomBackground(RoomId id, SpriteId background) {
 
 SpriteId Engine::roomBackground(RoomId id) const {
   if (!id.valid() || id.index() >= roomCount()) return SpriteId::none();
-  return backgrounds_[static_cast<std::size_t>(id.index())];
+  SpriteId set = backgrounds_[static_cast<std::size_t>(id.index())];
+  return set.valid() ? set : rooms_[static_cast<std::size_t>(id.index())].background;
 }
 
 View& Engine::view() { return state_.view; }
@@ -316,7 +317,7 @@ void Engine::applyPending() {
       state_ = RoomState{};
       for (std::size_t i = 0; i < rooms_.size(); ++i) {
         kept_[i] = rooms_[i].kept;
-        backgrounds_[i] = rooms_[i].background;
+        backgrounds_[i] = SpriteId::none();
       }
       if (restartHook_) restartHook_(*this);
       enterRoom(RoomId(0));
@@ -543,7 +544,7 @@ void Engine::drawPhase() {
   display_.gui.dest = RectF{0, 0, kWindowWidth, kWindowHeight};
 
   draw_.setLayer(&display_.room);
-  SpriteId bg = current_.valid() ? backgrounds_[static_cast<std::size_t>(current_.index())] : SpriteId::none();
+  SpriteId bg = roomBackground(current_);
   if (bg.valid() && def) {
     const SpriteDef& s = sprites_.get(bg);
     double sx = s.width > 0 ? static_cast<double>(def->width) / s.width : 1;

@@ -273,6 +273,7 @@ class Engine {
   void setRoomKept(RoomId id, bool kept);
   bool roomKept(RoomId id) const;
   bool roomStored(RoomId id) const;
+  // A background set here stands in for the room's own until the game restarts.
   void setRoomBackground(RoomId id, SpriteId background);
   SpriteId roomBackground(RoomId id) const;
 

@@ -42,7 +42,7 @@ void setupGame(eng::Engine& engine) {
   menuFont(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());
-  addRoom(engine, rooms::MainMenu, mainMenuRoom());
+  addRoom(engine, rooms::MainMenu, mainMenuRoom(engine));
   addRoom(engine, rooms::Character_Select_LocalVS, plainRoom(rooms::Character_Select_LocalVS));
   addRoom(engine, rooms::Character_Select_Tournament, plainRoom(rooms::Character_Select_Tournament));
   addRoom(engine, rooms::Fight_LocalVS, fightLocalVSRoom());

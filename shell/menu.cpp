@@ -57,6 +57,7 @@ eng::FontId menuFont(eng::Engine& engine) {
 
 void MenuButton::onCreate() { setSprite(engine().sprites().find(spriteName())); }
 
+
 bool MenuButton::pointerOver() const {
   eng::Engine& e = engine();
   if (sprite().valid()) return e.mouseOver(*this);
@@ -99,10 +100,17 @@ eng::RoomDef startUpRoom() {
   return def;
 }
 
-eng::RoomDef mainMenuRoom() {
+void objMenuTitle::onCreate() {
+  setSprite(engine().sprites().find("sTitle"));
+  imageSpeed = 0;
+}
+
+eng::RoomDef mainMenuRoom(const eng::Engine& engine) {
   eng::RoomDef def;
   def.name = "MainMenu";
   def.backgroundColor = eng::Color(24, 28, 40);
+  def.background = engine.sprites().find("sMenuBackground");
+  def.placed.push_back(eng::place<objMenuTitle>(640, 150));
   def.placed.push_back(eng::place<objSimpleMatch>(640, 300));
   def.placed.push_back(eng::place<objTournament>(640, 400));
   def.placed.push_back(eng::place<objCredits>(640, 500));

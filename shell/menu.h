@@ -72,10 +72,17 @@ class objCredits : public MenuButton {
   eng::RoomId target() const override;
 };
 
+// The game's title over the main menu.
+class objMenuTitle : public eng::Object<objMenuTitle> {
+ public:
+  static constexpr const char* kTypeName = "objMenuTitle";
+  void onCreate() override;
+};
+
 // The menu font, added on first use.
 eng::FontId menuFont(eng::Engine& engine);
 
 eng::RoomDef startUpRoom();
-eng::RoomDef mainMenuRoom();
+eng::RoomDef mainMenuRoom(const eng::Engine& engine);
 
 }  // namespace duel
