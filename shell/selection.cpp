@@ -126,16 +126,6 @@ void drawCursor(eng::Draw& d, const eng::Instance& self, eng::Color colour) {
   d.rect(self.x + 5, self.y - 1, self.x + 13, self.y + 1, colour);
 }
 
-template <class T>
-eng::PlacedInstance placed(double x, double y, std::function<void(eng::Instance&)> code = {}) {
-  eng::PlacedInstance p;
-  p.type = &eng::typeOf<T>();
-  p.x = x;
-  p.y = y;
-  p.creationCode = std::move(code);
-  return p;
-}
-
 }  // namespace
 
 std::span<const FaceEntry> faceTable(SelectionKind kind) {
@@ -381,24 +371,24 @@ void placeSelectionScreen(eng::RoomDef& room, SelectionKind kind) {
   room.viewH = kSelectionRoomH;
   room.backgroundColor = eng::Color(24, 28, 40);
 
-  room.placed.push_back(placed<objCharacterSelect>(0, 0));
+  room.placed.push_back(eng::place<objCharacterSelect>(0, 0));
   const std::span<const FaceEntry> faces = faceTable(kind);
   for (std::size_t k = 0; k < faces.size(); ++k) {
     const Point at = facePosition(kind, static_cast<int>(k));
     const FaceEntry entry = faces[k];
-    room.placed.push_back(placed<objCharacters>(at.x, at.y, [entry](eng::Instance& inst) {
+    room.placed.push_back(eng::place<objCharacters>(at.x, at.y, [entry](eng::Instance& inst) {
       static_cast<objCharacters&>(inst).setUp(entry);
     }));
   }
   // Player one's cursor steps first: the second cursor's write comes after it in a frame.
   const Point first = facePosition(kind, 0);
   const Point last = facePosition(kind, static_cast<int>(faces.size()) - 1);
-  room.placed.push_back(placed<objSelect1>(first.x, first.y));
-  room.placed.push_back(placed<objSelect2>(last.x, last.y));
-  room.placed.push_back(placed<objBack>(52, 338));
-  room.placed.push_back(placed<objExit>(588, 338));
-  room.placed.push_back(placed<objMapLeft>(kThumbnail.x - kThumbW / 2 - 20, kThumbnail.y));
-  room.placed.push_back(placed<objMapRight>(kThumbnail.x + kThumbW / 2 + 20, kThumbnail.y));
+  room.placed.push_back(eng::place<objSelect1>(first.x, first.y));
+  room.placed.push_back(eng::place<objSelect2>(last.x, last.y));
+  room.placed.push_back(eng::place<objBack>(52, 338));
+  room.placed.push_back(eng::place<objExit>(588, 338));
+  room.placed.push_back(eng::place<objMapLeft>(kThumbnail.x - kThumbW / 2 - 20, kThumbnail.y));
+  room.placed.push_back(eng::place<objMapRight>(kThumbnail.x + kThumbW / 2 + 20, kThumbnail.y));
 
   std::function<void(eng::Engine&)> earlier = room.creationCode;
   room.creationCode = [kind, earlier](eng::Engine& e) {
