@@ -6,6 +6,7 @@
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
+#include "shell/buttons.h"
 #include "shell/globals.h"
 #include "shell/menu.h"
 #include "shell/rooms.h"
@@ -39,7 +40,7 @@ void addRoom(eng::Engine& engine, eng::RoomId expected, eng::RoomDef def) {
 void setupGame(eng::Engine& engine) {
   art::installArt(engine);
   ensureWallSprite(engine);
-  menuFont(engine);
+  screenFont(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());
   addRoom(engine, rooms::MainMenu, mainMenuRoom(engine));

@@ -47,47 +47,6 @@ void startUp(eng::Engine& engine) {
   engine.gotoNextRoom();
 }
 
-eng::FontId menuFont(eng::Engine& engine) {
-  eng::FontId f = engine.fonts().find("font0");  // the art's menu font
-  if (f.valid()) return f;
-  f = engine.fonts().find("fntMenu");
-  if (f.valid()) return f;
-  return engine.fonts().add(eng::FontDef{"fntMenu", eng::defaultFontPath(), 22});
-}
-
-void MenuButton::onCreate() { setSprite(engine().sprites().find(spriteName())); }
-
-
-bool MenuButton::pointerOver() const {
-  eng::Engine& e = engine();
-  if (sprite().valid()) return e.mouseOver(*this);
-  double mx = e.mouseRoomX();
-  double my = e.mouseRoomY();
-  return mx >= x - kWidth / 2 && mx < x + kWidth / 2 && my >= y - kHeight / 2 && my < y + kHeight / 2;
-}
-
-void MenuButton::onStep() {
-  eng::Engine& e = engine();
-  const eng::Input& in = e.input();
-  bool fired = trigger() == Trigger::Release ? in.mouseReleased(eng::MouseButton::Left)
-                                             : in.mousePressed(eng::MouseButton::Left);
-  if (!fired || !pointerOver()) return;
-  playSoundAlways(e, "soundSelect", 1);
-  e.gotoRoom(target());
-}
-
-void MenuButton::onDraw(eng::Draw& d) {
-  if (sprite().valid()) {
-    drawSelf(d);
-    return;
-  }
-  const bool over = pointerOver();
-  d.rect(x - kWidth / 2, y - kHeight / 2, x + kWidth / 2, y + kHeight / 2,
-         over ? eng::Color(70, 110, 190) : eng::Color(40, 60, 120));
-  d.rect(x - kWidth / 2, y - kHeight / 2, x + kWidth / 2, y + kHeight / 2, eng::Color(230, 230, 250), 1, true);
-  d.text(menuFont(engine()), x, y, label(), eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Middle);
-}
-
 eng::RoomId objSimpleMatch::target() const { return rooms::Character_Select_LocalVS; }
 eng::RoomId objTournament::target() const { return rooms::Character_Select_Tournament; }
 eng::RoomId objCredits::target() const { return rooms::Credits; }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/engine.h"
+#include "shell/buttons.h"
 
 namespace duel {
 
@@ -15,24 +16,12 @@ std::string_view stageThumbnailName(int stage);   // "sStageMini0".."sStageMini6
 // the next room, the main menu.
 void startUp(eng::Engine& engine);
 
-// A main-menu button: its own picture when the art has one, else a labelled
-// rectangle of the same size.
-class MenuButton : public eng::Instance {
- public:
-  void onCreate() override;
-  void onStep() override;
-  void onDraw(eng::Draw& d) override;
-
-  bool pointerOver() const;
-
-  static constexpr double kWidth = 260;
-  static constexpr double kHeight = 64;
-
+// A main-menu button: it leads to its screen on its own trigger.
+class MenuButton : public ScreenButton {
  protected:
-  enum class Trigger { Release, Press };
-  virtual std::string_view spriteName() const = 0;
-  virtual std::string_view label() const = 0;
-  virtual Trigger trigger() const = 0;
+  double standInWidth() const override { return 260; }
+  double standInHeight() const override { return 64; }
+  void act() override { engine().gotoRoom(target()); }
   virtual eng::RoomId target() const = 0;
 };
 
@@ -79,8 +68,6 @@ class objMenuTitle : public eng::Object<objMenuTitle> {
   void onCreate() override;
 };
 
-// The menu font, added on first use.
-eng::FontId menuFont(eng::Engine& engine);
 
 eng::RoomDef startUpRoom();
 eng::RoomDef mainMenuRoom(const eng::Engine& engine);
