@@ -158,6 +158,23 @@ void Canvas::resetTransform() {
 
 Pt Canvas::map(Pt p) const { return {sx_ * k_ * p.x + tx_, k_ * p.y + ty_}; }
 
+std::vector<Pt> Canvas::mapAll(const std::vector<Pt>& points, double& minX, double& minY, double& maxX,
+                               double& maxY) const {
+  std::vector<Pt> out;
+  out.reserve(points.size());
+  minX = minY = 1e18;
+  maxX = maxY = -1e18;
+  for (const Pt& p : points) {
+    Pt m = map(p);
+    out.push_back(m);
+    minX = std::min(minX, m.x);
+    maxX = std::max(maxX, m.x);
+    minY = std::min(minY, m.y);
+    maxY = std::max(maxY, m.y);
+  }
+  return out;
+}
+
 Argb Canvas::paintAt(const Paint& paint, double devX, double devY) const {
   if (paint.kind == Paint::Kind::Solid) return paint.c0;
   return paint.at((devX - tx_) * sx_ / k_, (devY - ty_) / k_);
@@ -251,17 +268,8 @@ void Canvas::strokeEllipse(Pt centre, double rx, double ry, double lineWidth, co
 
 void Canvas::fillPolygon(const std::vector<Pt>& points, const Paint& paint, FillRule rule) {
   if (points.size() < 3) return;
-  std::vector<Pt> pts;
-  pts.reserve(points.size());
-  double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
-  for (const Pt& p : points) {
-    Pt m = map(p);
-    pts.push_back(m);
-    minX = std::min(minX, m.x);
-    maxX = std::max(maxX, m.x);
-    minY = std::min(minY, m.y);
-    maxY = std::max(maxY, m.y);
-  }
+  double minX, minY, maxX, maxY;
+  std::vector<Pt> pts = mapAll(points, minX, minY, maxX, maxY);
   int iy0 = std::max(0, static_cast<int>(std::floor(minY)));
   int iy1 = std::min(img_.height - 1, static_cast<int>(std::ceil(maxY)));
   int ix0 = std::max(0, static_cast<int>(std::floor(minX)));
@@ -344,16 +352,8 @@ void Canvas::polyline(const std::vector<Pt>& points, double lineWidth, const Pai
     return;
   }
   // One coverage pass over all segments, so joins are not blended twice.
-  std::vector<Pt> m;
-  double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
-  for (const Pt& p : points) {
-    Pt q = map(p);
-    m.push_back(q);
-    minX = std::min(minX, q.x);
-    maxX = std::max(maxX, q.x);
-    minY = std::min(minY, q.y);
-    maxY = std::max(maxY, q.y);
-  }
+  double minX, minY, maxX, maxY;
+  std::vector<Pt> m = mapAll(points, minX, minY, maxX, maxY);
   double hw = lineWidth * k_ / 2;
   shade(minX - hw, minY - hw, maxX + hw, maxY + hw, paint, [&](double px, double py) {
     double d = 1e18;

@@ -119,6 +119,9 @@ class Canvas {
 
  private:
   Pt map(Pt p) const;
+  // The points in device coordinates, with their bounds.
+  std::vector<Pt> mapAll(const std::vector<Pt>& points, double& minX, double& minY, double& maxX,
+                         double& maxY) const;
   // Calls coverage(x, y) (device coordinates of the pixel centre, returns 0..1)
   // over a clipped device box and blends the paint there.
   template <class F>

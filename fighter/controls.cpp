@@ -42,70 +42,30 @@ Key keyOn(const Device& d, const Binding& b) {
   return Key::None;
 }
 
-bool pressedOn(const eng::Input& in, const Device& d, Control c) {
+enum class Reading { Pressed, Released, Held };
+
+// One control on one device. A gamepad has no special-move buttons: always false there.
+bool readControl(const eng::Input& in, const Device& d, Control c, Reading r) {
   Binding b = bindingOf(c);
-  if (d.kind == Device::Kind::Gamepad) return b.pad && in.padPressed(d.slot, *b.pad);
-  return in.keyPressed(keyOn(d, b));
-}
-
-InputFlags readGamepad(const eng::Input& in, int slot) {
-  InputFlags f;
-  double sx = in.padAxis(slot, eng::PadAxis::LeftX);
-  double sy = in.padAxis(slot, eng::PadAxis::LeftY);
-  f.input_left = sx <= -0.5;
-  f.input_right = sx >= 0.5;
-  f.input_down = sy >= 0.5;
-  Device d = Device::gamepad(slot);
-  f.input_jump = pressedOn(in, d, Control::Jump);
-  f.input_attack = pressedOn(in, d, Control::Attack);
-  f.input_ki = pressedOn(in, d, Control::Blast);
-  f.input_block = pressedOn(in, d, Control::Block);
-  f.input_charge = pressedOn(in, d, Control::Charge);
-  f.input_teleport = pressedOn(in, d, Control::Teleport);
-  f.input_transform = pressedOn(in, d, Control::Transform);
-  // No special-move binding on a gamepad: the flags carry no value, which is never true.
-  f.input_special1 = false;
-  f.input_special2 = false;
-  f.input_pause = pressedOn(in, d, Control::Pause);
-  return f;
-}
-
-InputFlags readKeys(const eng::Input& in, const Device& d) {
-  InputFlags f;
-  switch (d.kind) {
-    case Device::Kind::PlayerOneKeys:
-      // Player one's walk, down and jump are held in the snapshot, so the on-screen keys count.
-      f.input_left = in.keyHeld(Key::A);
-      f.input_right = in.keyHeld(Key::D);
-      f.input_down = in.keyHeld(Key::S);
-      f.input_jump = in.keyHeld(Key::W);
-      break;
-    case Device::Kind::LeftKeys:
-      f.input_left = in.keyDirect(Key::A);
-      f.input_right = in.keyDirect(Key::D);
-      f.input_down = in.keyDirect(Key::S);
-      f.input_jump = pressedOn(in, d, Control::Jump);
-      break;
-    case Device::Kind::RightKeys:
-      f.input_left = in.keyDirect(Key::Left);
-      f.input_right = in.keyDirect(Key::Right);
-      f.input_down = in.keyDirect(Key::Down);
-      f.input_jump = pressedOn(in, d, Control::Jump);
-      break;
-    case Device::Kind::Gamepad:
-      break;
+  if (d.kind == Device::Kind::Gamepad) {
+    if (!b.pad) return false;
+    switch (r) {
+      case Reading::Pressed: return in.padPressed(d.slot, *b.pad);
+      case Reading::Released: return in.padReleased(d.slot, *b.pad);
+      case Reading::Held: return in.padHeld(d.slot, *b.pad);
+    }
+    return false;
   }
-  f.input_attack = pressedOn(in, d, Control::Attack);
-  f.input_ki = pressedOn(in, d, Control::Blast);
-  f.input_block = pressedOn(in, d, Control::Block);
-  f.input_charge = pressedOn(in, d, Control::Charge);
-  f.input_teleport = pressedOn(in, d, Control::Teleport);
-  f.input_transform = pressedOn(in, d, Control::Transform);
-  f.input_special1 = pressedOn(in, d, Control::Special1);
-  f.input_special2 = pressedOn(in, d, Control::Special2);
-  f.input_pause = pressedOn(in, d, Control::Pause);
-  return f;
+  Key k = keyOn(d, b);
+  switch (r) {
+    case Reading::Pressed: return in.keyPressed(k);
+    case Reading::Released: return in.keyReleased(k);
+    case Reading::Held: return in.keyHeld(k);
+  }
+  return false;
 }
+
+bool pressedOn(const eng::Input& in, const Device& d, Control c) { return readControl(in, d, c, Reading::Pressed); }
 
 }  // namespace
 
@@ -140,24 +100,58 @@ Device secondPlayerDevice(const eng::Input& in) {
 }
 
 InputFlags readDevice(const eng::Input& in, const Device& d) {
-  if (d.kind == Device::Kind::Gamepad) return readGamepad(in, d.slot);
-  return readKeys(in, d);
+  InputFlags f;
+  switch (d.kind) {
+    case Device::Kind::Gamepad: {
+      double sx = in.padAxis(d.slot, eng::PadAxis::LeftX);
+      double sy = in.padAxis(d.slot, eng::PadAxis::LeftY);
+      f.input_left = sx <= -0.5;
+      f.input_right = sx >= 0.5;
+      f.input_down = sy >= 0.5;
+      f.input_jump = pressedOn(in, d, Control::Jump);
+      break;
+    }
+    case Device::Kind::PlayerOneKeys:
+      // Player one's walk, down and jump are held in the snapshot, so the on-screen keys count.
+      f.input_left = in.keyHeld(Key::A);
+      f.input_right = in.keyHeld(Key::D);
+      f.input_down = in.keyHeld(Key::S);
+      f.input_jump = in.keyHeld(Key::W);
+      break;
+    case Device::Kind::LeftKeys:
+      f.input_left = in.keyDirect(Key::A);
+      f.input_right = in.keyDirect(Key::D);
+      f.input_down = in.keyDirect(Key::S);
+      f.input_jump = pressedOn(in, d, Control::Jump);
+      break;
+    case Device::Kind::RightKeys:
+      f.input_left = in.keyDirect(Key::Left);
+      f.input_right = in.keyDirect(Key::Right);
+      f.input_down = in.keyDirect(Key::Down);
+      f.input_jump = pressedOn(in, d, Control::Jump);
+      break;
+  }
+  f.input_attack = pressedOn(in, d, Control::Attack);
+  f.input_ki = pressedOn(in, d, Control::Blast);
+  f.input_block = pressedOn(in, d, Control::Block);
+  f.input_charge = pressedOn(in, d, Control::Charge);
+  f.input_teleport = pressedOn(in, d, Control::Teleport);
+  f.input_transform = pressedOn(in, d, Control::Transform);
+  // No special-move binding on a gamepad: the flags carry no value, which is never true.
+  f.input_special1 = pressedOn(in, d, Control::Special1);
+  f.input_special2 = pressedOn(in, d, Control::Special2);
+  f.input_pause = pressedOn(in, d, Control::Pause);
+  return f;
 }
 
 InputFlags readPlayerOneControls(const eng::Input& in) { return readDevice(in, playerOneDevice(in)); }
 InputFlags readSecondPlayerControls(const eng::Input& in) { return readDevice(in, secondPlayerDevice(in)); }
 
 bool controlReleased(const eng::Input& in, const Device& d, Control c) {
-  Binding b = bindingOf(c);
-  if (d.kind == Device::Kind::Gamepad) return b.pad && in.padReleased(d.slot, *b.pad);
-  return in.keyReleased(keyOn(d, b));
+  return readControl(in, d, c, Reading::Released);
 }
 
-bool controlHeld(const eng::Input& in, const Device& d, Control c) {
-  Binding b = bindingOf(c);
-  if (d.kind == Device::Kind::Gamepad) return b.pad && in.padHeld(d.slot, *b.pad);
-  return in.keyHeld(keyOn(d, b));
-}
+bool controlHeld(const eng::Input& in, const Device& d, Control c) { return readControl(in, d, c, Reading::Held); }
 
 bool secondPlayerSelect(const eng::Input& in) {
   Device d = secondPlayerDevice(in);

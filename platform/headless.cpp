@@ -163,14 +163,20 @@ void HeadlessRunner::padAxis(int slot, PadAxis a, double value) {
   push(e);
 }
 
+void HeadlessRunner::toWindowFraction(InputEvent& e) const {
+  double w = engine_->guiWidth() > 0 ? engine_->guiWidth() : kWindowWidth;
+  double h = engine_->guiHeight() > 0 ? engine_->guiHeight() : kWindowHeight;
+  e.x /= w;
+  e.y /= h;
+}
+
 void HeadlessRunner::touch(std::int64_t finger, double layerX, double layerY, bool down) {
   InputEvent e;
   e.type = down ? InputEvent::Type::TouchDown : InputEvent::Type::TouchUp;
   e.finger = finger;
-  double w = engine_->guiWidth() > 0 ? engine_->guiWidth() : kWindowWidth;
-  double h = engine_->guiHeight() > 0 ? engine_->guiHeight() : kWindowHeight;
-  e.x = layerX / w;
-  e.y = layerY / h;
+  e.x = layerX;
+  e.y = layerY;
+  toWindowFraction(e);
   push(e);
 }
 
@@ -179,12 +185,7 @@ std::uint64_t HeadlessRunner::step() {
   std::vector<InputEvent> events;
   while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= next) {
     ScriptEvent se = script_[scriptPos_++];
-    if (se.touchOnLayer) {
-      double w = engine_->guiWidth() > 0 ? engine_->guiWidth() : kWindowWidth;
-      double h = engine_->guiHeight() > 0 ? engine_->guiHeight() : kWindowHeight;
-      se.event.x /= w;
-      se.event.y /= h;
-    }
+    if (se.touchOnLayer) toWindowFraction(se.event);
     events.push_back(se.event);
   }
   events.insert(events.end(), immediate_.begin(), immediate_.end());

@@ -67,6 +67,8 @@ class HeadlessRunner {
   bool shot(const std::string& path);
 
  private:
+  // Touches are given in over-screen layer coordinates; the input takes fractions of the window.
+  void toWindowFraction(InputEvent& e) const;
   std::unique_ptr<Engine> engine_;
   std::vector<ScriptEvent> script_;
   std::size_t scriptPos_ = 0;

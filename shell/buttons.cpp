@@ -26,6 +26,13 @@ bool pointerOverPicture(const eng::Engine& engine, const eng::Instance& inst, do
   return mx >= inst.x - w / 2 && mx < inst.x + w / 2 && my >= inst.y - h / 2 && my < inst.y + h / 2;
 }
 
+void sizeScreen(eng::RoomDef& room, int w, int h) {
+  room.width = w;
+  room.height = h;
+  room.viewW = w;
+  room.viewH = h;
+}
+
 void playClick(eng::Engine& engine) { playSoundAlways(engine, "soundSelect", 1); }
 
 void ScreenButton::onCreate() { setSprite(spriteNamed(engine(), spriteName())); }

@@ -22,6 +22,9 @@ eng::SpriteId spriteNamed(const eng::Engine& engine, std::string_view name);
 // w by h rectangle centred on it (pictures have centred origins).
 bool pointerOverPicture(const eng::Engine& engine, const eng::Instance& inst, double w, double h);
 
+// A screen room of w by h whose view shows all of it.
+void sizeScreen(eng::RoomDef& room, int w, int h);
+
 // The click every screen button plays: priority 1, whatever the volume switch.
 void playClick(eng::Engine& engine);
 

@@ -105,10 +105,7 @@ void obj_inter::onAsync(const eng::AsyncReport& report) {
 // ---------------------------------------------------------------- rooms
 
 void placePauseScreen(eng::RoomDef& room) {
-  room.width = kPauseRoomW;
-  room.height = kPauseRoomH;
-  room.viewW = kPauseRoomW;
-  room.viewH = kPauseRoomH;
+  sizeScreen(room, kPauseRoomW, kPauseRoomH);
   room.backgroundColor = eng::Color(20, 24, 40);
   room.placed.push_back(eng::place<objPauseTitle>(640, 200));
   room.placed.push_back(eng::place<objResume>(640, 350));
@@ -116,10 +113,7 @@ void placePauseScreen(eng::RoomDef& room) {
 }
 
 void placeCreditsScreen(eng::RoomDef& room) {
-  room.width = kCreditsRoomW;
-  room.height = kCreditsRoomH;
-  room.viewW = kCreditsRoomW;
-  room.viewH = kCreditsRoomH;
+  sizeScreen(room, kCreditsRoomW, kCreditsRoomH);
   room.backgroundColor = eng::Color(14, 16, 30);
   room.placed.push_back(eng::place<objCreditsScrolling>(kCreditsX, kCreditsStartY));
   room.placed.push_back(eng::place<objCreditsExit>(kCreditsRoomW - 110, kCreditsRoomH - 36));

@@ -365,10 +365,7 @@ void objMapRight::act() {
 // ---------------------------------------------------------------- the room
 
 void placeSelectionScreen(eng::RoomDef& room, SelectionKind kind) {
-  room.width = kSelectionRoomW;
-  room.height = kSelectionRoomH;
-  room.viewW = kSelectionRoomW;
-  room.viewH = kSelectionRoomH;
+  sizeScreen(room, kSelectionRoomW, kSelectionRoomH);
   room.backgroundColor = eng::Color(24, 28, 40);
 
   room.placed.push_back(eng::place<objCharacterSelect>(0, 0));

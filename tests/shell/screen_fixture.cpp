@@ -2,56 +2,7 @@
 
 namespace duel::screen_testing {
 
-namespace {
-
-eng::SoundDef tone(std::string name, int frames) {
-  eng::SoundDef d;
-  d.name = std::move(name);
-  d.samples.assign(static_cast<std::size_t>(frames) * eng::kSamplesPerFrame, 1000);
-  return d;
-}
-
-void addPlainSprite(eng::Engine& e, const std::string& name) {
-  if (e.sprites().find(name).valid()) return;
-  eng::SpriteDef d;
-  d.name = name;
-  d.width = 16;
-  d.height = 9;
-  d.render = [](int) { return eng::Image(16, 9, 0xff406080u); };
-  e.sprites().add(std::move(d));
-}
-
-void setup(eng::Engine& e) {
-  setupGame(e);
-  // Stage pictures the start-up room can list, where the art has none yet.
-  for (int s = 0; s < kStageCount; ++s) {
-    addPlainSprite(e, "sStage" + std::to_string(s));
-    addPlainSprite(e, "sStageMini" + std::to_string(s));
-  }
-}
-
-}  // namespace
-
-ScreenTest::ScreenTest() : runner(setup, 11) {
-  FighterRegistry& reg = fighterRegistry();
-  for (int n = 0; n < FighterNumber::kCount; ++n) {
-    const FighterNumber num(n);
-    const eng::ObjectType* type =
-        num.playerOneSide() ? &eng::typeOf<objScreenTestHero>() : &eng::typeOf<objScreenTestFoe>();
-    saved_[static_cast<std::size_t>(n)] = reg.set(num, type);
-  }
-  eng::Sounds& s = engine().sounds();
-  const std::pair<const char*, int> sounds[] = {{"soundSelect", 5}, {"music2", 600}, {"soundRoundOne", 40},
-                                                {"soundFight", 20}};
-  for (const auto& [name, frames] : sounds)
-    if (!s.find(name).valid()) s.add(tone(name, frames));
-  runner.step();  // start-up, on to the main menu
-}
-
-ScreenTest::~ScreenTest() {
-  for (int n = 0; n < FighterNumber::kCount; ++n)
-    fighterRegistry().set(FighterNumber(n), saved_[static_cast<std::size_t>(n)]);
-}
+ScreenTest::ScreenTest() : runner(setupGame, 11) { duel::testing::prepareRunner(runner); }
 
 void ScreenTest::enter(eng::RoomId room) {
   engine().gotoRoom(room);

@@ -1,7 +1,6 @@
 #pragma once
-// A running game for the screen tests: the whole set-up, sounds of known
-// length where the art has none, small fighters of the tests' own registered
-// in place of the characters, and mouse helpers in room coordinates.
+// A running game for the screen tests: the whole set-up with the tests' own
+// small fighters in place of the characters, and mouse helpers in room coordinates.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,37 +17,13 @@
 #include "shell/rooms.h"
 #include "shell/screens.h"
 #include "shell/selection.h"
+#include "tests/match/test_fighters.h"
 
 namespace duel::screen_testing {
-
-// Reads its side's controls and pauses on them, nothing else.
-template <class Self, class Side>
-class PausingFighter : public eng::Object<Self, Side> {
- public:
-  bool secondPlayer = false;
-  void onStep() override {
-    eng::Engine& e = this->engine();
-    this->setInputs(secondPlayer ? readSecondPlayerControls(e.input()) : readPlayerOneControls(e.input()));
-    if (this->input_pause) pauseFight(e, secondPlayer ? PauseBy::Opponent : PauseBy::PlayerOne);
-  }
-};
-
-class objScreenTestHero : public PausingFighter<objScreenTestHero, objPlayer1> {
- public:
-  static constexpr const char* kTypeName = "objScreenTestHero";
-  void onCreate() override { formMax = 1; }
-};
-
-class objScreenTestFoe : public PausingFighter<objScreenTestFoe, objPlayer2> {
- public:
-  static constexpr const char* kTypeName = "objScreenTestFoe";
-  void onCreate() override { secondPlayer = true; }
-};
 
 class ScreenTest : public ::testing::Test {
  protected:
   ScreenTest();
-  ~ScreenTest() override;
 
   eng::Engine& engine() { return runner.engine(); }
   MatchGlobals& g() { return globals(engine()); }
@@ -75,10 +50,10 @@ class ScreenTest : public ::testing::Test {
     return *t;
   }
 
+  duel::testing::TestFighters fighters;
   eng::HeadlessRunner runner;
 
  private:
-  std::array<const eng::ObjectType*, FighterNumber::kCount> saved_{};
   double pointerX_ = 0, pointerY_ = 0;
 };
 
