@@ -124,6 +124,8 @@ class Fighter : public eng::Instance, public InputFlags {
 
   // Runs the state that `state` names, once.
   void runState() { state.run(*this); }
+  // The pose for `action` and `form`: sprite, animation speed and mirroring.
+  virtual void selectPose() {}
 
   void traceFields(eng::JsonObject& out) const override;
 };
@@ -133,6 +135,8 @@ class objPlayer1 : public Fighter {
  public:
   using Parent = eng::Instance;
   static constexpr const char* kTypeName = "objPlayer1";
+  // The hit table on player one (fighter/hit_table.cpp).
+  static void declare(eng::ObjectType& type);
   // The same two sounds on every player-one character.
   eng::SoundId sspecial1;
   eng::SoundId sspecial1hold;
@@ -143,6 +147,8 @@ class objPlayer2 : public Fighter {
  public:
   using Parent = eng::Instance;
   static constexpr const char* kTypeName = "objPlayer2";
+  // The hit table on the opponent side (fighter/hit_table.cpp).
+  static void declare(eng::ObjectType& type);
   bool isIA = true;  // false on the player-two fighters
 };
 

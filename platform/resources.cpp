@@ -8,7 +8,13 @@ namespace eng {
 
 namespace {
 const MaskRect kNoMask{};
+
+[[noreturn]] void missingResource(const char* what, std::string_view name) {
+  std::fprintf(stderr, "duel: the game uses the %s \"%.*s\", which does not exist\n", what,
+               static_cast<int>(name.size()), name.data());
+  std::exit(1);
 }
+}  // namespace
 
 const MaskRect& SpriteDef::mask(int image) const {
   if (masks.empty()) return kNoMask;
@@ -35,6 +41,12 @@ SpriteId Sprites::add(SpriteDef def) {
 SpriteId Sprites::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? SpriteId::none() : SpriteId(it->second);
+}
+
+SpriteId Sprites::require(std::string_view name) const {
+  SpriteId id = find(name);
+  if (!id.valid()) missingResource("sprite", name);
+  return id;
 }
 
 const SpriteDef& Sprites::get(SpriteId id) const { return defs_.at(static_cast<std::size_t>(id.index())); }
@@ -96,6 +108,12 @@ SoundId Sounds::add(SoundDef def) {
 SoundId Sounds::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? SoundId::none() : SoundId(it->second);
+}
+
+SoundId Sounds::require(std::string_view name) const {
+  SoundId id = find(name);
+  if (!id.valid()) missingResource("sound", name);
+  return id;
 }
 
 const SoundDef& Sounds::get(SoundId id) const { return defs_.at(static_cast<std::size_t>(id.index())); }

@@ -57,6 +57,8 @@ class Sprites {
  public:
   SpriteId add(SpriteDef def);  // a name that exists already is replaced
   SpriteId find(std::string_view name) const;
+  // The sprite by name; a name the game uses but nobody made stops the game with that name.
+  SpriteId require(std::string_view name) const;
   const SpriteDef& get(SpriteId id) const;
   const std::string& name(SpriteId id) const;
   int count() const { return static_cast<int>(defs_.size()); }
@@ -86,6 +88,8 @@ class Sounds {
  public:
   SoundId add(SoundDef def);  // a name that exists already is replaced
   SoundId find(std::string_view name) const;
+  // The sound by name; a missing one stops the game with its name.
+  SoundId require(std::string_view name) const;
   const SoundDef& get(SoundId id) const;
   const std::string& name(SoundId id) const;
   int count() const { return static_cast<int>(defs_.size()); }
