@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "shell/game.h"
 
@@ -13,7 +14,10 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: duel-headless --frames N [--seed S] [--input FILE] [--trace FILE]\n"
-               "                     [--shots DIR --shot-every K]\n");
+               "                     [--shots DIR --shot-every K]\n"
+               "                     [--fight P1 P2 [--stage S] [--tournament]]\n"
+               "  --fight goes from start-up straight into a fight of fighter numbers P1\n"
+               "  (0-15) and P2 (16-39); with --tournament P2 is ignored and the list decides.\n");
   return 2;
 }
 
@@ -28,6 +32,10 @@ bool number(const char* s, unsigned long long& out) {
 int main(int argc, char** argv) {
   unsigned long long frames = 0, seed = 1, every = 0;
   std::string input, trace, shots;
+  bool fight = false;
+  duel::DirectFight direct;
+  unsigned long long p1 = 0, p2 = 0, stage = 0;
+  bool fightOptions = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -44,6 +52,16 @@ int main(int argc, char** argv) {
     } else if (a == "--trace") {
       if (!(v = value())) return usage();
       trace = v;
+    } else if (a == "--fight") {
+      const char* w = nullptr;
+      if (!(v = value()) || !number(v, p1) || !(w = value()) || !number(w, p2)) return usage();
+      fight = true;
+    } else if (a == "--stage") {
+      if (!(v = value()) || !number(v, stage)) return usage();
+      fightOptions = true;
+    } else if (a == "--tournament") {
+      direct.tournament = true;
+      fightOptions = true;
     } else if (a == "--shots") {
       if (!(v = value())) return usage();
       shots = v;
@@ -51,7 +69,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (frames == 0) return usage();
+  if (frames == 0 || (fightOptions && !fight)) return usage();
   if (!shots.empty() && every == 0) every = 1;
 
   std::vector<eng::ScriptEvent> script;
@@ -79,6 +97,20 @@ int main(int argc, char** argv) {
     runner.setTraceOutput(&traceFile);
   }
   if (!shots.empty()) runner.setShots(shots, static_cast<int>(every));
+  if (fight) {
+    auto small = [](unsigned long long n) { return static_cast<int>(n > 1000 ? 1000 : n); };
+    direct.playerOne = duel::FighterNumber(small(p1));
+    direct.opponent = duel::FighterNumber(small(p2));
+    direct.stage = small(stage);
+    if (std::string problem = duel::directFightProblem(direct); !problem.empty()) {
+      std::fprintf(stderr, "duel-headless: --fight: %s\n", problem.c_str());
+      return 2;
+    }
+    // Start-up first, as in play, then straight into the fight.
+    runner.step();
+    --frames;
+    duel::enterFightDirectly(runner.engine(), direct);
+  }
   runner.run(frames);
   return 0;
 }

@@ -71,6 +71,8 @@ inline constexpr StateRef EnemyState_Win{&::duel::EnemyState_Win, "EnemyState_Wi
 
 // Puts the real dead, win and normal states into sharedStates() (what the referee assigns).
 void registerGenericStates();
+// Every sound these states play or stop, for the start-up check (stops with the name).
+void requireGenericStateSounds(const eng::Engine& engine);
 
 // The five charge sounds that a hit or PlayerState_Normal stops.
 void stopChargeSounds(eng::Engine& engine);
@@ -87,5 +89,14 @@ int facingForOpponentHurt(const Fighter& self, const Fighter& other);
 
 // Images per frame for n images per second.
 constexpr double perSecond(double n) { return n / eng::kFramesPerSecond; }
+
+// Positions and speeds are sums of per-frame steps: a strict comparison
+// ignores differences within the runtime's image tolerance.
+inline constexpr double kCompareTolerance = 1e-6;
+constexpr bool clearlyBelow(double a, double b) { return a < b - kCompareTolerance; }
+constexpr bool clearlyAbove(double a, double b) { return a > b + kCompareTolerance; }
+
+// Animates at `rate` images per frame until the last image, then holds it.
+void animateToLastImage(Fighter& f, double rate);
 
 }  // namespace duel

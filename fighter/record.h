@@ -110,6 +110,9 @@ class Fighter : public eng::Instance, public InputFlags {
   double jump_height = 240;
   int jump_number = 1;
   int jump_current = 0;
+  // Set by a completed transformation: the normal state's stop of the charge
+  // sounds spares the transformation sound until it has played out, then clears this.
+  bool keepTransformSound = false;
 
   // Move slots. A one-form character leaves transform and the form-1 specials as no state.
   StateRef attack, attack2, attack3, attack4, attack5;

@@ -10,6 +10,16 @@ namespace {
 
 constexpr const char* kWallSprite = "sPared";
 
+// The side walls and the ceiling reach out beyond the room's edges: thick enough
+// that nothing moving 60 px a frame passes through, while the inner faces keep
+// the playing area as it is.
+constexpr double kOuterThickness = 128;
+constexpr double kLeftFace = kWallThickness;
+constexpr double kRightFace = kFightRoomW - kWallThickness;
+constexpr double kOuterLeft = kLeftFace - kOuterThickness;
+constexpr double kOuterRight = kRightFace + kOuterThickness;
+constexpr double kCeilingTop = -kOuterThickness;
+
 eng::PlacedInstance wall(double x, double y, double w, double h) {
   eng::PlacedInstance p;
   p.type = &eng::typeOf<objPared>();
@@ -36,9 +46,12 @@ eng::RoomDef fightRoom(eng::RoomId id, bool tournament) {
   ref.x = kRefereeStartX;
   ref.y = kRefereeStartY;
   def.placed.push_back(ref);
-  def.placed.push_back(wall(0, kFloorTop, kFightRoomW, kFightRoomH - kFloorTop));
-  def.placed.push_back(wall(0, 0, kWallThickness, kFloorTop));
-  def.placed.push_back(wall(kFightRoomW - kWallThickness, 0, kWallThickness, kFloorTop));
+  // Floor, side walls and ceiling overlap at the corners, so there is no gap to slip through.
+  def.placed.push_back(wall(kOuterLeft, kFloorTop, kOuterRight - kOuterLeft, kOuterThickness));
+  def.placed.push_back(wall(kOuterLeft, kCeilingTop, kOuterThickness, kFloorTop - kCeilingTop));
+  def.placed.push_back(wall(kRightFace, kCeilingTop, kOuterThickness, kFloorTop - kCeilingTop));
+  // A fighter still rising when a close-up stops its fall comes up against this, not the sky.
+  def.placed.push_back(wall(kOuterLeft, kCeilingTop, kOuterRight - kOuterLeft, -kCeilingTop));
   def.creationCode = [tournament](eng::Engine& e) {
     MatchGlobals& g = globals(e);
     if (tournament) g.room_behind_pause2 = rooms::Fight_Tournament;

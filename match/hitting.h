@@ -10,6 +10,7 @@
 // all of them with one collision handler and, within a frame, in the order
 // they were created.
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/engine.h"
@@ -83,6 +84,8 @@ bool hitboxExists(const eng::Engine& engine, HitKind kind);
 
 enum class BlastKind : int { objBullet1, objBullet2, objBullet3, objBullet4 };
 
+inline constexpr double kBlastSpeed = 30;  // px per frame while the camera mode is 0
+
 class Blast : public HittingObject {
  public:
   HitCategory category() const override { return HitCategory::Blast; }
@@ -90,6 +93,7 @@ class Blast : public HittingObject {
   // +1 flies right (objBullet1, objBullet3), -1 left.
   int direction() const;
 
+  void onCreate() override;
   void onStep() override;
 };
 const eng::ObjectType& blastType(BlastKind kind);
@@ -105,13 +109,42 @@ void burstAt(eng::Engine& engine, double x, double y);
 
 enum class SpecialRole { Head, Glow, Aura };
 
+// Every special-move object is one of the three role classes below; each type
+// of the table makes the class of its role, so a role's behaviour goes there.
 class SpecialObject : public HittingObject {
  public:
   HitCategory category() const override { return HitCategory::Special; }
   SpecialRole role = SpecialRole::Head;
-  int pairMember = 1;  // heads and aura pieces: 1 to 4
+  int pairMember = 1;  // heads and aura pieces: 1 to 4 (glows: 0)
   bool hasAura = true; // 1: held beam (heads, glows, aura pieces); 0: free projectile
 };
+
+class SpecialHead : public SpecialObject {
+ public:
+  eng::SpriteId aura = eng::SpriteId::none();  // the image of the pieces it lays; set by held beams
+  double auraAngle = 0;                        // drawing angle given to those pieces
+};
+
+class SpecialGlow : public SpecialObject {
+ public:
+  // Shows its own image until the move gives it one.
+  void onCreate() override;
+};
+
+class SpecialAura : public SpecialObject {
+ public:
+  double auraAngle = 0;
+};
+
+struct SpecialTypeInfo {
+  std::string_view name;
+  Side side;
+  SpecialRole role;
+  int pairMember;  // 0 for the glows
+};
+// The eighteen special-move object types, player one's first.
+std::span<const SpecialTypeInfo> specialTypeInfos();
+const eng::ObjectType& specialType(const SpecialTypeInfo& info);
 
 // objSpecial_Parent (player one) and objSpecial2_Parent (opponent side).
 const eng::ObjectType& specialParent(Side side);
@@ -131,28 +164,36 @@ bool anySpecialObject(const eng::Engine& engine);
 class objHit : public eng::Object<objHit> {
  public:
   static constexpr const char* kTypeName = "objHit";
+  void onCreate() override;
   void onAnimationEnd() override { destroy(); }
 };
 class objGroundHit : public eng::Object<objGroundHit> {
  public:
   static constexpr const char* kTypeName = "objGroundHit";
+  void onCreate() override;
   void onStep() override;
   void onAnimationEnd() override { destroy(); }
 };
 class objExplosion : public eng::Object<objExplosion> {
  public:
   static constexpr const char* kTypeName = "objExplosion";
+  void onCreate() override;
   void onStep() override;
   void onAnimationEnd() override { destroy(); }
 };
+// The opacity is the built-in alpha. Drawn over the whole view, wherever it
+// was created and wherever the view has gone since.
 class objFlash2 : public eng::Object<objFlash2> {
  public:
   static constexpr const char* kTypeName = "objFlash2";
+  void onCreate() override;
   void onStep() override;
+  void onDraw(eng::Draw& d) override;
 };
 class objSpecialWall : public eng::Object<objSpecialWall> {
  public:
   static constexpr const char* kTypeName = "objSpecialWall";
+  void onCreate() override;
   void onStep() override;
 };
 

@@ -93,6 +93,11 @@ int Instance::imageCount() const {
   return engine_->sprites().get(sprite_).imageCount;
 }
 
+void Instance::setSpriteWithRate(SpriteId s) {
+  sprite_ = s;
+  if (s.valid() && engine_) imageSpeed = engine_->sprites().get(s).speed;
+}
+
 void Instance::setImage(double image) {
   image_ = image;
   // Just below the new position: its own image counts as newly reached, the ones before it do not.
@@ -112,7 +117,9 @@ bool Instance::lastImageReached() const {
 
 void Instance::setTimer(int i, int frames) {
   timers_.at(i) = frames > 0 ? frames : 0;
-  if (engine_ && engine_->inTimerPhase_) armedInPass_.at(i) = engine_->timerPass_;
+  // Armed before this frame's countdown has run: that countdown must not count it.
+  const bool countdownAhead = engine_ && engine_->timersDoneFrame_ != engine_->frame_;
+  timerSkipFrame_.at(i) = countdownAhead ? engine_->frame_ : 0;
 }
 
 void Instance::destroy() {
@@ -333,6 +340,8 @@ Instance& Engine::create(const ObjectType& type, double px, double py) {
   inst->x = px;
   inst->y = py;
   inst->bornFrame_ = frame_;
+  // The animation phase comes after collisions: without this it would move on before the first draw.
+  if (inCollisionPhase_) inst->holdImageFrame_ = frame_;
   Instance& ref = *inst;
   state_.instances.push_back(std::move(inst));
   ref.onCreate();
@@ -612,19 +621,17 @@ void Engine::frame(std::span<const InputEvent> events) {
   }
 
   // 2. timers
-  ++timerPass_;
-  inTimerPhase_ = true;
   n = list.size();
   for (std::size_t k = 0; k < n; ++k) {
     Instance* i = list[k].get();
     if (!born(i)) continue;
     for (int t = 0; t < Instance::kTimers && i->live(); ++t) {
       auto ti = static_cast<std::size_t>(t);
-      if (i->timers_[ti] <= 0 || i->armedInPass_[ti] == timerPass_) continue;
+      if (i->timers_[ti] <= 0 || i->timerSkipFrame_[ti] == frame_) continue;
       if (--i->timers_[ti] == 0) i->onTimer(t);
     }
   }
-  inTimerPhase_ = false;
+  timersDoneFrame_ = frame_;
 
   // 3. key presses
   std::vector<Key> keys(input_.keysPressed().begin(), input_.keysPressed().end());
@@ -675,22 +682,26 @@ void Engine::frame(std::span<const InputEvent> events) {
   // 7. animation
   for (std::size_t k = 0; k < list.size(); ++k) {
     Instance* i = list[k].get();
-    if (!i->live()) continue;
+    if (!i->live() || i->holdImageFrame_ == frame_) continue;
     int count = i->imageCount();
     i->prevImage_ = i->image_;
     if (count <= 0) continue;
     i->image_ += i->imageSpeed;
+    // The same tolerance as the image helpers: n images at 1/3 per frame wrap
+    // after 3n frames, although 3n thirds sum to a hair below n.
     bool wrapped = false;
-    while (i->image_ >= count) {
+    while (i->image_ >= count - kImageEpsilon) {
       i->image_ -= count;
       i->prevImage_ -= count;
       wrapped = true;
     }
-    while (i->image_ < 0) {
+    while (i->image_ < -kImageEpsilon) {
       i->image_ += count;
       i->prevImage_ += count;
       wrapped = true;
     }
+    // A hair below 0 is image 0, not the far end of the pose.
+    if (i->image_ < 0) i->image_ = 0;
     if (wrapped) i->onAnimationEnd();
   }
   auto& ex = state_.explosions;

@@ -111,7 +111,9 @@ class Instance {
   double imageSpeed = 1;
 
   SpriteId sprite() const { return sprite_; }
-  void setSprite(SpriteId s) { sprite_ = s; }  // keeps the image position
+  void setSprite(SpriteId s) { sprite_ = s; }  // keeps the image position and the speed
+  // Gives the instance a sprite together with that sprite's own default animation rate.
+  void setSpriteWithRate(SpriteId s);
   int imageCount() const;
   double image() const { return image_; }
   // A position set here counts as newly reached by onImage().
@@ -126,7 +128,8 @@ class Instance {
 
   static constexpr int kTimers = 12;
   int timer(int i) const { return timers_.at(i); }
-  // n > 0 arms (or re-arms) timer i to run out n frames later; n <= 0 stops it.
+  // n > 0 arms (or re-arms) timer i to run out n frames later, whatever the
+  // phase it is armed in; n <= 0 stops it.
   void setTimer(int i, int frames);
 
   void destroy();
@@ -168,8 +171,12 @@ class Instance {
   double image_ = 0;
   double prevImage_ = -std::numeric_limits<double>::infinity();
   std::array<int, kTimers> timers_{};
-  std::array<std::uint64_t, kTimers> armedInPass_{};
+  // The frame whose timers phase leaves this timer alone (armed before or
+  // during it), so n frames ahead means n whichever phase armed it.
+  std::array<std::uint64_t, kTimers> timerSkipFrame_{};
   std::uint64_t bornFrame_ = 0;
+  // Created by a collision handler in this frame: first drawn at the image it was given.
+  std::uint64_t holdImageFrame_ = 0;
   bool destroyed_ = false;
   bool destroyedInCollisions_ = false;
   bool outOfPlay_ = false;
@@ -295,7 +302,8 @@ class Engine {
   // Starts the game in the first room.
   void start();
 
-  // Instances. The creation event runs inside the call.
+  // Instances. The creation event runs inside the call. One created by a
+  // collision handler is drawn at its first image before it animates.
   Instance& create(const ObjectType& type, double x, double y);
   template <class T>
   T& create(double x, double y) {
@@ -385,8 +393,7 @@ class Engine {
   bool inCollisionPhase_ = false;
 
   std::uint64_t frame_ = 0;
-  std::uint64_t timerPass_ = 0;
-  bool inTimerPhase_ = false;
+  std::uint64_t timersDoneFrame_ = 0;  // the last frame whose timers phase has run
   std::uint64_t nextId_ = 1;
   DisplayList display_;
   Draw draw_;

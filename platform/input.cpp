@@ -37,6 +37,35 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// One key or button. A release of a press seen in the same frame waits for the
+// next frame, so the press is held for at least one frame.
+void press(bool& held, bool& pressed, bool& releaseNext) {
+  if (!held) pressed = true;
+  held = true;
+  releaseNext = false;
+}
+
+void release(bool& held, bool pressed, bool& released, bool& releaseNext) {
+  if (!held) return;
+  if (pressed) {
+    releaseNext = true;
+    return;
+  }
+  released = true;
+  held = false;
+}
+
+// At the start of a frame: last frame's quick taps let go now.
+template <std::size_t N>
+void releaseTaps(std::array<bool, N>& held, std::array<bool, N>& released, std::array<bool, N>& releaseNext) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!releaseNext[i]) continue;
+    held[i] = false;
+    released[i] = true;
+    releaseNext[i] = false;
+  }
+}
+
 }  // namespace
 
 std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
@@ -74,12 +103,15 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
                        double guiH) {
   physicalPressed_.fill(false);
   physicalReleased_.fill(false);
+  releaseTaps(physical_, physicalReleased_, physicalReleaseNext_);
   for (Pad& p : pads_) {
     p.pressed.fill(false);
     p.released.fill(false);
+    releaseTaps(p.held, p.released, p.releaseNext);
   }
   mousePressed_.fill(false);
   mouseReleased_.fill(false);
+  releaseTaps(mouseHeld_, mouseReleased_, mouseReleaseNext_);
   // Fingers that touched and let go within this frame still count for it.
   std::vector<Finger> brief;
   std::vector<std::int64_t> downNow;
@@ -90,15 +122,13 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
       case T::KeyDown: {
         int k = idx(e.key);
         if (k <= 0 || k >= kKeyCount) break;
-        if (!physical_[k]) physicalPressed_[k] = true;
-        physical_[k] = true;
+        press(physical_[k], physicalPressed_[k], physicalReleaseNext_[k]);
         break;
       }
       case T::KeyUp: {
         int k = idx(e.key);
         if (k <= 0 || k >= kKeyCount) break;
-        if (physical_[k]) physicalReleased_[k] = true;
-        physical_[k] = false;
+        release(physical_[k], physicalPressed_[k], physicalReleased_[k], physicalReleaseNext_[k]);
         break;
       }
       case T::MouseMove:
@@ -112,8 +142,7 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
           mouseX_ = e.x;
           mouseY_ = e.y;
         }
-        if (!mouseHeld_[b]) mousePressed_[b] = true;
-        mouseHeld_[b] = true;
+        press(mouseHeld_[b], mousePressed_[b], mouseReleaseNext_[b]);
         break;
       }
       case T::MouseUp: {
@@ -123,8 +152,7 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
           mouseX_ = e.x;
           mouseY_ = e.y;
         }
-        if (mouseHeld_[b]) mouseReleased_[b] = true;
-        mouseHeld_[b] = false;
+        release(mouseHeld_[b], mousePressed_[b], mouseReleased_[b], mouseReleaseNext_[b]);
         break;
       }
       case T::PadConnect:
@@ -142,13 +170,8 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
         Pad& p = pads_[e.slot];
         auto b = static_cast<std::size_t>(e.button);
         if (b >= p.held.size()) break;
-        if (e.type == T::PadDown) {
-          if (!p.held[b]) p.pressed[b] = true;
-          p.held[b] = true;
-        } else {
-          if (p.held[b]) p.released[b] = true;
-          p.held[b] = false;
-        }
+        if (e.type == T::PadDown) press(p.held[b], p.pressed[b], p.releaseNext[b]);
+        else release(p.held[b], p.pressed[b], p.released[b], p.releaseNext[b]);
         break;
       }
       case T::PadAxisMove: {
@@ -214,6 +237,11 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
 }
 
 void Input::consumeMouseButtons() {
+  for (std::size_t b = 0; b < mouseHeld_.size(); ++b) {
+    // A click inside this frame belongs to the card: nothing of it is left for the next frame.
+    if (mouseReleaseNext_[b]) mouseHeld_[b] = false;
+    mouseReleaseNext_[b] = false;
+  }
   mousePressed_.fill(false);
   mouseReleased_.fill(false);
 }

@@ -74,6 +74,9 @@ struct VirtualKey {
   Key key = Key::None;
 };
 
+// A key or button pressed and released within one frame's events counts as
+// pressed and held in that frame and released at the start of the next; pressed
+// again in the same frame, it stays held.
 class Input {
  public:
   // Applies the frame's events. `vkeys` are the on-screen keys in force and
@@ -99,7 +102,8 @@ class Input {
   bool mouseHeld(MouseButton b) const { return mouseHeld_[static_cast<int>(b)]; }
   bool mousePressed(MouseButton b) const { return mousePressed_[static_cast<int>(b)]; }
   bool mouseReleased(MouseButton b) const { return mouseReleased_[static_cast<int>(b)]; }
-  // Swallows this frame's mouse presses and releases (an advertisement card took them).
+  // Swallows this frame's mouse presses and releases (an advertisement card took
+  // them); a click that went down and up within this frame is swallowed whole.
   void consumeMouseButtons();
 
   struct Finger {
@@ -114,15 +118,15 @@ class Input {
   static int idx(Key k) { return static_cast<int>(k); }
   struct Pad {
     bool connected = false;
-    std::array<bool, kPadButtonCount> held{}, pressed{}, released{};
+    std::array<bool, kPadButtonCount> held{}, pressed{}, released{}, releaseNext{};
     std::array<double, kPadAxisCount> axes{};
   };
-  std::array<bool, kKeyCount> physical_{}, physicalPressed_{}, physicalReleased_{};
+  std::array<bool, kKeyCount> physical_{}, physicalPressed_{}, physicalReleased_{}, physicalReleaseNext_{};
   std::array<bool, kKeyCount> held_{}, pressed_{}, released_{}, virtualHeld_{};
   std::vector<Key> pressedList_;
   std::array<Pad, kPadSlots> pads_{};
   double mouseX_ = 0, mouseY_ = 0;
-  std::array<bool, 3> mouseHeld_{}, mousePressed_{}, mouseReleased_{};
+  std::array<bool, 3> mouseHeld_{}, mousePressed_{}, mouseReleased_{}, mouseReleaseNext_{};
   std::vector<Finger> fingers_;
   bool quit_ = false;
 };

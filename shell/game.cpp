@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fighter/generic_states.h"
+#include "fighter/hit_table.h"
 #include "fighter/record.h"
+#include "match/hitting.h"
+#include "opponents/opponent.h"
+#include "player_one/player_one.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "shell/buttons.h"
@@ -41,6 +46,12 @@ void setupGame(eng::Engine& engine) {
   art::installArt(engine);
   ensureWallSprite(engine);
   screenFont(engine);
+  setupHitting(engine);
+  requireHitTableSounds(engine);
+  requireGenericStateSounds(engine);
+  registerGenericStates();
+  setupPlayerOne(engine);
+  setupOpponents(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());
   addRoom(engine, rooms::MainMenu, mainMenuRoom(engine));

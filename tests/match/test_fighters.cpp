@@ -18,6 +18,15 @@ eng::SoundDef tone(std::string name, int frames) {
   return d;
 }
 
+// The test dead and win states, in place of the real ones (set-up registers those).
+void useTestSharedStates() {
+  SharedStates& s = sharedStates();
+  s.PlayerState_Dead = DUEL_STATE(TestState_Dead);
+  s.PlayerState_Win = DUEL_STATE(TestState_Win);
+  s.EnemyState_Dead = DUEL_STATE(TestState_Dead);
+  s.EnemyState_Win = DUEL_STATE(TestState_Win);
+}
+
 }  // namespace
 
 void objTestHero::onCreate() { startValues(*this); }
@@ -64,11 +73,7 @@ TestFighters::TestFighters() {
     saved_[static_cast<std::size_t>(n)] = reg.set(num, type);
   }
   savedStates_ = sharedStates();
-  SharedStates& s = sharedStates();
-  s.PlayerState_Dead = DUEL_STATE(TestState_Dead);
-  s.PlayerState_Win = DUEL_STATE(TestState_Win);
-  s.EnemyState_Dead = DUEL_STATE(TestState_Dead);
-  s.EnemyState_Win = DUEL_STATE(TestState_Win);
+  useTestSharedStates();
 }
 
 TestFighters::~TestFighters() {
@@ -92,7 +97,10 @@ std::string traceInstances(const eng::HeadlessRunner& runner) {
   return at == std::string::npos ? std::string() : line.substr(at);
 }
 
-FightTest::FightTest() : runner(setupGame, 7) { prepareRunner(runner); }
+FightTest::FightTest() : runner(setupGame, 7) {
+  useTestSharedStates();  // again: the game's set-up has just registered the real ones
+  prepareRunner(runner);
+}
 
 void FightTest::enterFight(eng::RoomId room, std::optional<FighterNumber> p1, std::optional<FighterNumber> p2) {
   g().player1Character = p1;

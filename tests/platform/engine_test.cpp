@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -438,6 +440,238 @@ TEST_F(EngineTest, OnImageCountsAPositionJustSetAsNewlyReached) {
   e.frame({});
   e.frame({});
   EXPECT_TRUE(inst.onImage(0));
+}
+
+class TAnimated : public eng::Object<TAnimated> {
+ public:
+  static constexpr const char* kTypeName = "test_engine.Animated";
+  int ends = 0;
+  void onAnimationEnd() override { ++ends; }
+};
+
+TEST_F(EngineTest, AnimationWrapsAfterWholeFramesAndImageZeroIsReachedAgainEachTime) {
+  struct Case {
+    int images;
+    double speed;
+    int framesPerPass;
+  } cases[] = {
+      {2, 1.0 / 3, 6},   {5, 1.0 / 3, 15},  {8, 1.0 / 3, 24}, {6, 0.4, 15},
+      {7, 7.0 / 15, 15}, {8, 2.0 / 15, 60}, {4, 1.0 / 6, 24}, {3, 1, 3},
+  };
+  plainRoom(e, "r");
+  e.start();
+  for (const Case& c : cases) {
+    eng::SpriteId sprite = box(e, "t_wrap" + std::to_string(c.images), -8, -8, 8, 8, c.images);
+    auto& inst = e.create<TAnimated>(0, 0);
+    inst.setSprite(sprite);
+    inst.imageSpeed = c.speed;
+    inst.setImage(0);
+    for (int pass = 1; pass <= 4; ++pass) {
+      for (int f = 1; f <= c.framesPerPass; ++f) {
+        e.frame({});
+        const bool wrapNow = f == c.framesPerPass;
+        EXPECT_EQ(inst.ends, wrapNow ? pass : pass - 1)
+            << c.images << " images at " << c.speed << ", pass " << pass << " frame " << f;
+        EXPECT_EQ(inst.onImage(0), wrapNow) << c.images << " images at " << c.speed << ", frame " << f;
+        EXPECT_GE(inst.image(), 0);
+        EXPECT_LT(inst.image(), c.images);
+      }
+      EXPECT_NEAR(inst.image(), 0, 1e-9);
+    }
+    inst.destroy();
+  }
+}
+
+TEST_F(EngineTest, BackwardAnimationThatLandsAHairBelowZeroStaysOnImageZero) {
+  box(e, "t_back", -8, -8, 8, 8, 5);
+  plainRoom(e, "r");
+  e.start();
+  auto& inst = e.create<TAnimated>(0, 0);
+  inst.setSprite(e.sprites().find("t_back"));
+  inst.imageSpeed = -1.0 / 3;
+  inst.setImage(4);
+  // Twelve steps of -1/3 from 4 sum to a hair below 0.
+  for (int f = 0; f < 12; ++f) e.frame({});
+  EXPECT_EQ(inst.image(), 0);
+  EXPECT_EQ(inst.ends, 0);
+  e.frame({});
+  EXPECT_EQ(inst.ends, 1);
+  EXPECT_NEAR(inst.image(), 5 - 1.0 / 3, 1e-9);
+}
+
+TEST_F(EngineTest, SpriteWithRateTakesTheSpritesOwnSpeedAndPlainSetSpriteKeepsTheCurrentOne) {
+  eng::SpriteDef slow;
+  slow.name = "t_slow";
+  slow.imageCount = 4;
+  slow.speed = 0.25;
+  eng::SpriteId slowId = e.sprites().add(slow);
+  eng::SpriteDef fast = slow;
+  fast.name = "t_fast";
+  fast.speed = 0.5;
+  eng::SpriteId fastId = e.sprites().add(fast);
+  plainRoom(e, "r");
+  e.start();
+  auto& inst = e.create<TAnimated>(0, 0);
+  inst.imageSpeed = 1.0 / 3;
+  inst.setSprite(slowId);
+  EXPECT_EQ(inst.imageSpeed, 1.0 / 3);
+  inst.setSpriteWithRate(fastId);
+  EXPECT_EQ(inst.sprite(), fastId);
+  EXPECT_EQ(inst.imageSpeed, 0.5);
+  inst.setSpriteWithRate(slowId);
+  EXPECT_EQ(inst.imageSpeed, 0.25);
+  e.frame({});
+  EXPECT_DOUBLE_EQ(inst.image(), 0.25);
+  inst.setSprite(fastId);
+  EXPECT_EQ(inst.imageSpeed, 0.25);
+  // No sprite: nothing to take a rate from.
+  inst.setSpriteWithRate(eng::SpriteId::none());
+  EXPECT_FALSE(inst.sprite().valid());
+  EXPECT_EQ(inst.imageSpeed, 0.25);
+}
+
+// Arms timer 5 with kDelay in one chosen place, once, in frame `armAt`.
+enum class ArmIn { AsyncReport, BeginStep, TimerHandler, Step, Collision, CreationInAStep };
+class TArmer : public eng::Object<TArmer> {
+ public:
+  static constexpr const char* kTypeName = "test_engine.Armer";
+  static constexpr int kDelay = 4;
+  static inline ArmIn nextWhere = ArmIn::Step;
+  static inline std::uint64_t nextArmAt = 0;
+  ArmIn where = ArmIn::Step;
+  std::uint64_t armAt = 0;
+  std::uint64_t armedIn = 0, firedIn = 0;
+
+  void arm(ArmIn place) {
+    if (place != where || armedIn != 0 || engine().frameNumber() != armAt) return;
+    armedIn = engine().frameNumber();
+    setTimer(5, kDelay);
+  }
+  void onCreate() override {
+    setSprite(engine().sprites().find("t_box"));
+    where = nextWhere;
+    armAt = nextArmAt;
+    // Timer 0 runs out in frame armAt, so its handler arms there.
+    if (where == ArmIn::TimerHandler) setTimer(0, static_cast<int>(armAt - engine().frameNumber()));
+    arm(ArmIn::CreationInAStep);
+  }
+  void onAsync(const eng::AsyncReport&) override { arm(ArmIn::AsyncReport); }
+  void onBeginStep() override { arm(ArmIn::BeginStep); }
+  void onTimer(int i) override {
+    if (i == 0) arm(ArmIn::TimerHandler);
+    if (i == 5) firedIn = engine().frameNumber();
+  }
+  void onStep() override { arm(ArmIn::Step); }
+  static void declare(eng::ObjectType& t) { eng::collide(t, &TArmer::touch); }
+  void touch(TWall&) { arm(ArmIn::Collision); }
+};
+
+class TArmerSpawner : public eng::Object<TArmerSpawner> {
+ public:
+  static constexpr const char* kTypeName = "test_engine.ArmerSpawner";
+  void onStep() override {
+    if (engine().frameNumber() == TArmer::nextArmAt) engine().create<TArmer>(x, y);
+  }
+};
+
+TEST_F(EngineTest, TimerArmedNFramesAheadRunsOutAfterExactlyNFramesWhereverItIsArmed) {
+  struct Case {
+    const char* name;
+    ArmIn where;
+  } cases[] = {
+      {"async report", ArmIn::AsyncReport}, {"begin step", ArmIn::BeginStep},
+      {"timer handler", ArmIn::TimerHandler}, {"step", ArmIn::Step},
+      {"collision", ArmIn::Collision},        {"creation event in a step", ArmIn::CreationInAStep},
+  };
+  plainRoom(e, "r");
+  e.start();
+  e.ads().init("");
+  e.create<TWall>(100, 100);
+  for (const Case& c : cases) {
+    const std::uint64_t armAt = e.frameNumber() + 3;
+    TArmer::nextWhere = c.where;
+    TArmer::nextArmAt = armAt;
+    TArmer* armer = nullptr;
+    TArmerSpawner* spawner = nullptr;
+    if (c.where == ArmIn::CreationInAStep) spawner = &e.create<TArmerSpawner>(100, 100);
+    else armer = &e.create<TArmer>(100, 100);
+    for (int f = 0; f < 3 + TArmer::kDelay + 2; ++f) {
+      // A load asked for between frames is reported in the next one.
+      if (c.where == ArmIn::AsyncReport && e.frameNumber() + 1 == armAt) e.ads().load();
+      e.frame({});
+    }
+    if (!armer) armer = e.first<TArmer>();
+    ASSERT_NE(armer, nullptr) << c.name;
+    EXPECT_EQ(armer->armedIn, armAt) << c.name;
+    EXPECT_EQ(armer->firedIn, armAt + TArmer::kDelay) << c.name;
+    armer->destroy();
+    if (spawner) spawner->destroy();
+    e.frame({});
+  }
+}
+
+// A short-lived effect as a hit handler makes one: animated from its creation.
+class TEffect : public eng::Object<TEffect> {
+ public:
+  static constexpr const char* kTypeName = "test_engine.Effect";
+  bool firstStepOnImage0 = false;
+  int steps = 0;
+  void onCreate() override {
+    setSprite(engine().sprites().find("t_effect"));
+    imageSpeed = 1.5;
+  }
+  void onStep() override {
+    if (steps++ == 0) firstStepOnImage0 = onImage(0);
+  }
+};
+
+class TEffectSpawner : public eng::Object<TEffectSpawner> {
+ public:
+  static constexpr const char* kTypeName = "test_engine.EffectSpawner";
+  bool inCollision = true;
+  TEffect* made = nullptr;
+  void onCreate() override { setSprite(engine().sprites().find("t_box")); }
+  void onStep() override {
+    if (!inCollision && !made) made = &engine().create<TEffect>(x, y);
+  }
+  static void declare(eng::ObjectType& t) { eng::collide(t, &TEffectSpawner::touch); }
+  void touch(TWall&) {
+    if (inCollision && !made) made = &engine().create<TEffect>(x, y);
+  }
+};
+
+TEST_F(EngineTest, ObjectCreatedInACollisionIsFirstDrawnAtImageZeroOneCreatedInAStepHasMovedOn) {
+  box(e, "t_effect", -8, -8, 8, 8, 4);
+  plainRoom(e, "r");
+  e.start();
+  e.create<TWall>(100, 100);
+  eng::SpriteId effect = e.sprites().find("t_effect");
+  auto drawnImage = [&] {
+    for (const eng::DrawCmd& cmd : e.display().room.cmds)
+      if (const auto* s = std::get_if<eng::SpriteCmd>(&cmd); s && s->sprite == effect) return s->image;
+    return -1;
+  };
+  struct Case {
+    bool inCollision;
+    double firstImage, secondImage;
+    int firstDrawn, secondDrawn;
+  } cases[] = {{true, 0, 1.5, 0, 1}, {false, 1.5, 3, 1, 3}};
+  for (const Case& c : cases) {
+    auto& spawner = e.create<TEffectSpawner>(100, 100);
+    spawner.inCollision = c.inCollision;
+    e.frame({});
+    ASSERT_NE(spawner.made, nullptr);
+    TEffect& made = *spawner.made;
+    EXPECT_EQ(made.image(), c.firstImage) << "in collision " << c.inCollision;
+    EXPECT_EQ(drawnImage(), c.firstDrawn) << "in collision " << c.inCollision;
+    e.frame({});
+    EXPECT_EQ(made.image(), c.secondImage) << "in collision " << c.inCollision;
+    EXPECT_EQ(drawnImage(), c.secondDrawn) << "in collision " << c.inCollision;
+    EXPECT_EQ(made.firstStepOnImage0, c.inCollision);
+    made.destroy();
+    spawner.destroy();
+    e.frame({});
+  }
 }
 
 TEST_F(EngineTest, OnScreenKeysPressHoldAndRelease) {

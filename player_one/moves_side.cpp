@@ -1,0 +1,49 @@
+#include "fighter/controls.h"
+#include "fighter/generic_states.h"
+#include "player_one/moves_tables.h"
+#include "player_one/slots.h"
+
+namespace duel::player_one {
+
+constinit const moves::SideRules kPlayerOneRules{
+    states::PlayerState_Normal,
+    [](const eng::Engine& e) -> Fighter* { return opponent(e); },
+    &facingForPlayerOneMove,
+    [](const Fighter& f) { return f.input_attack; },
+    [](const Fighter& f) { return f.input_down && f.input_attack; },
+    // The first connected device only: pad 0, else pad 4, else the keyboard.
+    [](const eng::Engine& e) { return playerOneReleased(e.input(), Control::Charge); },
+    CameraMode::FollowPlayerOne,
+    "soundTeleport",
+    "soundChargeBlueFenn",
+    1,
+};
+
+std::vector<const moves::MeleeRow*> allMeleeRows() {
+  std::vector<const moves::MeleeRow*> out;
+  for (auto table : {groundHit1Rows(), groundHit2Rows(), groundHit3Rows(), groundHit4Rows(), groundHit5Rows(),
+                     downAttackRows(), airHit1Rows(), airHit2Rows(), airHit3Rows()})
+    for (const moves::MeleeRow& row : table) out.push_back(&row);
+  return out;
+}
+
+}  // namespace duel::player_one
+
+namespace duel {
+
+using namespace player_one;
+
+void registerPlayerOneMoves() {
+  for (const moves::MeleeRow* row : allMeleeRows()) registerMoveState(moves::stateOf(*row));
+  for (const moves::ChargeRow& row : chargeRows()) registerMoveState(moves::stateOf(row));
+  for (const moves::TransformRow& row : transformRows()) registerMoveState(moves::stateOf(row));
+}
+
+void requireMoveArt(const eng::Engine& engine) {
+  for (const moves::MeleeRow* row : allMeleeRows())
+    for (const moves::Strike& strike : row->strike) engine.sprites().require(strike.shape);
+  engine.sounds().require(kPlayerOneRules.dashSound);
+  engine.sounds().require(kPlayerOneRules.transformSound);
+}
+
+}  // namespace duel
