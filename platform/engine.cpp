@@ -598,6 +598,7 @@ void Engine::frame(std::span<const InputEvent> events) {
   ++frame_;
   audio_.clearCalls();
   input_.beginFrame(events, state_.vkeys, state_.guiW, state_.guiH);
+  input_.dropSwallowedReleases();
   if (ads_.showing()) {
     ads_.stepCard(input_.mousePressed(MouseButton::Left));
     input_.consumeMouseButtons();

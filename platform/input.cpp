@@ -242,8 +242,18 @@ void Input::consumeMouseButtons() {
     if (mouseReleaseNext_[b]) mouseHeld_[b] = false;
     mouseReleaseNext_[b] = false;
   }
+  for (std::size_t b = 0; b < mouseHeld_.size(); ++b)
+    if (mouseHeld_[b]) mouseSwallowRelease_[b] = true;
   mousePressed_.fill(false);
   mouseReleased_.fill(false);
+}
+
+void Input::dropSwallowedReleases() {
+  for (std::size_t b = 0; b < mouseHeld_.size(); ++b) {
+    if (!mouseSwallowRelease_[b] || !mouseReleased_[b]) continue;
+    mouseReleased_[b] = false;
+    mouseSwallowRelease_[b] = false;
+  }
 }
 
 bool Input::padConnected(int slot) const { return slot >= 0 && slot < kPadSlots && pads_[slot].connected; }

@@ -105,6 +105,8 @@ class Input {
   // Swallows this frame's mouse presses and releases (an advertisement card took
   // them); a click that went down and up within this frame is swallowed whole.
   void consumeMouseButtons();
+  // The release of a button whose press the card took belongs to the card as well.
+  void dropSwallowedReleases();
 
   struct Finger {
     std::int64_t id = 0;
@@ -127,6 +129,7 @@ class Input {
   std::array<Pad, kPadSlots> pads_{};
   double mouseX_ = 0, mouseY_ = 0;
   std::array<bool, 3> mouseHeld_{}, mousePressed_{}, mouseReleased_{}, mouseReleaseNext_{};
+  std::array<bool, 3> mouseSwallowRelease_{};  // pressed on the card: its release is the card's too
   std::vector<Finger> fingers_;
   bool quit_ = false;
 };

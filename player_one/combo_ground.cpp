@@ -50,7 +50,7 @@ constexpr bool no = false;
 
 // clang-format off
 constexpr MeleeRow kHit1Rows[] = {
-    //       state                           hit end  forward shape
+    //     move   state                           hit end forward shape
     chained(kHit1, "PlayerState_Fighter1Attack",   1, 3, 0,  "Fighter1Form0Hitbox1"),
     chained(kHit1, "PlayerState_Fighter2Attack",   1, 3, 0,  {"Fighter2Form0Hitbox1", "Fighter2Form1Hitbox1"}),
     chained(kHit1, "PlayerState_QuenlarIxaAttack", 1, 3, 0,  "QuenlarIxaHitbox1"),

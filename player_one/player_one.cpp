@@ -8,6 +8,7 @@
 #include "fighter/fighter_types.h"
 #include "fighter/generic_states.h"
 #include "platform/json.h"
+#include "player_one/moves_tables.h"
 #include "player_one/slots.h"
 
 namespace duel {
@@ -37,6 +38,7 @@ const eng::ObjectType& playerOneType(FighterNumber n) {
 }
 
 void setupPlayerOne(eng::Engine& engine) {
+  registerPlayerOneMoves();
   FighterRegistry& reg = fighterRegistry();
   for (const RosterRow& row : kRoster) {
     // A stand-in put there on purpose (the tests' own fighters) stays.

@@ -69,8 +69,6 @@ class TestFighters {
  public:
   TestFighters();
   ~TestFighters();
-  // The stand-in dead and win states, again after set-up has put the real ones in.
-  void applyStates();
 
  private:
   std::array<const eng::ObjectType*, FighterNumber::kCount> saved_{};

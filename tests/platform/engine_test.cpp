@@ -832,6 +832,17 @@ TEST_F(EngineTest, AdvertisementLoadIsReportedInALaterFrameAndTheCardTakesClicks
   e.frame(ev);
   EXPECT_FALSE(e.ads().showing());
   EXPECT_FALSE(e.input().mousePressed(eng::MouseButton::Left));  // the card took it
+  // Its release too: a screen under the card that acts on releases sees nothing.
+  eng::InputEvent up;
+  up.type = eng::InputEvent::Type::MouseUp;
+  std::vector<eng::InputEvent> ev2 = {up};
+  e.frame(ev2);
+  EXPECT_FALSE(e.input().mouseReleased(eng::MouseButton::Left));
+  EXPECT_FALSE(e.input().mouseHeld(eng::MouseButton::Left));
+  // The next click is the screen's again.
+  e.frame(ev);
+  e.frame(ev2);
+  EXPECT_TRUE(e.input().mouseReleased(eng::MouseButton::Left));
   e.ads().show();  // nothing loaded any more
   EXPECT_FALSE(e.ads().showing());
 }

@@ -19,8 +19,6 @@ namespace duel::testing {
 
 class MovesTest : public PlayerOneTest {
  protected:
-  MovesTest() { registerPlayerOneMoves(); }
-
   // A fresh fight room with character n, the intro skipped and the fighter
   // standing on the floor; the stand-in stands at `foeX` on the floor line.
   void fight(FighterNumber n, double foeX = 1100) {

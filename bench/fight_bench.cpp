@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include "match/direct_fight.h"
+#include "match/hitting.h"
+#include "platform/headless.h"
+#include "shell/game.h"
+#include "shell/rooms.h"
+
+namespace {
+
+// One headless logic frame of a real fight: player one walking and firing
+// blasts, the computer opponent deciding, approaching and firing back, and
+// lingering hitboxes of both sides in play. A fight that ends starts again.
+void BM_FightFrame(benchmark::State& state) {
+  eng::HeadlessRunner runner(duel::setupGame, 3);
+  runner.step();
+  auto start = [&] {
+    duel::enterFightDirectly(runner.engine(), duel::DirectFight{duel::FighterNumber(0), duel::FighterNumber(24), 2});
+    runner.step();
+    eng::Engine& e = runner.engine();
+    const eng::SpriteId shape = e.sprites().require("Fighter1Form0Hitbox1");
+    duel::createHitbox(e, duel::HitKind::objHitbox4, 200, 700, shape, 0.3, 1);
+    duel::createHitbox(e, duel::HitKind::objHitbox1, 1600, 700, shape, 0.3, 1);
+    duel::createHitbox(e, duel::HitKind::objPlayer2Hitbox3, 1500, 700, shape, 0.3, 1);
+  };
+  start();
+  runner.keyDown(eng::Key::F);
+  std::uint64_t n = 0;
+  for (auto _ : state) {
+    // Walk back and forth every two seconds, holding the blast key.
+    if (n % 60 == 0) runner.keyDown(eng::Key::D);
+    if (n % 60 == 30) runner.keyUp(eng::Key::D);
+    runner.step();
+    if (runner.engine().room() != duel::rooms::Fight_LocalVS) start();
+    ++n;
+  }
+  state.counters["instances"] = static_cast<double>(runner.engine().instances().size());
+}
+BENCHMARK(BM_FightFrame);
+
+}  // namespace
