@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream traceFile;
   eng::HeadlessRunner runner(duel::setupGame, seed);
+  duel::reportEmptyMoveSlots();
   runner.addScript(script);
   if (!trace.empty()) {
     traceFile.open(trace);

@@ -5,6 +5,7 @@ int main() {
   eng::Engine engine;
   engine.random().setEntropy();
   duel::setupGame(engine);
+  duel::reportEmptyMoveSlots();
   engine.start();
   return eng::runWindow(engine, eng::WindowOptions{});
 }

@@ -9,6 +9,7 @@
 #include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "player_one/player_one.h"
+#include "player_one/slots.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "shell/buttons.h"
@@ -66,6 +67,21 @@ void setupGame(eng::Engine& engine) {
   // A restart of the whole game forgets every match global; the start-up room sets them anew.
   engine.setGameRestartHook([](eng::Engine& e) { e.resetContext(); });
   engine.setTraceHook([](eng::Engine& e, eng::JsonObject& out) { traceGlobals(e, out); });
+}
+
+std::vector<std::string> emptyMoveSlots() {
+  std::vector<std::string> all = player_one::emptyMoveSlots();
+  for (std::string& s : unfilledMoveSlots()) all.push_back(std::move(s));
+  return all;
+}
+
+void reportEmptyMoveSlots() {
+  const std::vector<std::string> empty = emptyMoveSlots();
+  if (empty.empty()) return;
+  std::string some;
+  for (std::size_t k = 0; k < empty.size() && k < 4; ++k) some += (k ? ", " : "") + empty[k];
+  std::fprintf(stderr, "duel: %zu move slots hold no move yet (%s%s)\n", empty.size(), some.c_str(),
+               empty.size() > 4 ? ", ..." : "");
 }
 
 }  // namespace duel

@@ -333,6 +333,23 @@ TEST_F(HitTableTest, SeveralObjectsInOneFrameRunInCreationOrderAndTheLastDecides
   EXPECT_EQ(hero().timer(fighter_timer::kHurt), 12);
 }
 
+TEST_F(HitTableTest, OnlyTheBlockStatesBlockHoldsAndHurtsTakeTheFullRow) {
+  for (StateRef held : {states::PlayerState_Special1Hold, states::PlayerState_Hurt2, states::PlayerState_Shoot}) {
+    SCOPED_TRACE(held.name());
+    hero().hp = 100;
+    hero().state = held;
+    spawn(foe(), hero(), K::objHitbox1);
+    EXPECT_DOUBLE_EQ(hero().hp, 98);
+    EXPECT_EQ(hero().state, states::PlayerState_Hurt);
+  }
+  // A second hit during block damage is blocked again.
+  hero().hp = 100;
+  hero().state = states::PlayerState_BlockDamage;
+  spawn(foe(), hero(), K::objHitbox1);
+  EXPECT_DOUBLE_EQ(hero().hp, 99.2);
+  EXPECT_EQ(hero().state, states::PlayerState_BlockDamage);
+}
+
 TEST_F(HitTableTest, AHitStopsTheChargeSoundsOnPlayerOne) {
   playSoundAlways(engine(), "soundChargeBlue", 0, true);
   ASSERT_TRUE(soundPlaying(engine(), "soundChargeBlue"));
