@@ -16,6 +16,7 @@ namespace duel {
 
 namespace {
 
+constexpr std::string_view kTransformSound = "soundChargeBlueFenn";
 constexpr std::array<std::string_view, 5> kChargeSounds = {"soundChargeOrn", "soundChargeOrn2", "soundChargeGod",
                                                            "soundChargeBlue", "soundChargeBlueFenn"};
 
@@ -310,8 +311,9 @@ void requireGenericStateSounds(const eng::Engine& engine) {
   for (std::string_view name : kChargeSounds) engine.sounds().require(name);
 }
 
-void stopChargeSounds(eng::Engine& engine) {
+void stopChargeSounds(eng::Engine& engine, bool keepTransformSound) {
   for (std::string_view name : kChargeSounds) {
+    if (keepTransformSound && name == kTransformSound) continue;
     eng::SoundId id = engine.sounds().find(name);
     // Only a sound that plays is stopped, so a quiet frame records no stops.
     if (id.valid() && engine.audio().playing(id)) engine.audio().stop(id);
@@ -346,7 +348,9 @@ void animateToLastImage(Fighter& f, double rate) {
 void PlayerState_Normal(Fighter& f) {
   eng::Engine& e = f.engine();
   f.xspeed = 0;
-  stopChargeSounds(e);
+  // A completed transformation's sound is heard whole: it is spared until it ends.
+  if (f.keepTransformSound && !soundPlaying(e, kTransformSound)) f.keepTransformSound = false;
+  stopChargeSounds(e, f.keepTransformSound);
   switch (cameraMode(e)) {
     case CameraMode::Fight:
       walkFallAndChoose(f);

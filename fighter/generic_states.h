@@ -75,7 +75,8 @@ void registerGenericStates();
 void requireGenericStateSounds(const eng::Engine& engine);
 
 // The five charge sounds that a hit or PlayerState_Normal stops.
-void stopChargeSounds(eng::Engine& engine);
+// `keepTransformSound` spares the sound of a transformation that has just completed.
+void stopChargeSounds(eng::Engine& engine, bool keepTransformSound = false);
 
 // Facing senses, each a strict comparison of x (equal x gives -1).
 // Player-one moves: 1 when the opponent stands to the left.

@@ -20,14 +20,29 @@ constexpr double kOuterLeft = kLeftFace - kOuterThickness;
 constexpr double kOuterRight = kRightFace + kOuterThickness;
 constexpr double kCeilingTop = -kOuterThickness;
 
-eng::PlacedInstance wall(double x, double y, double w, double h) {
+// A wall piece covering x0..x1 by y0..y1 (the tile is scaled to it).
+eng::PlacedInstance wall(double x0, double y0, double x1, double y1) {
   eng::PlacedInstance p;
   p.type = &eng::typeOf<objPared>();
-  p.x = x;
-  p.y = y;
-  p.creationCode = [w, h](eng::Instance& inst) {
+  p.x = x0;
+  p.y = y0;
+  p.creationCode = [w = x1 - x0, h = y1 - y0](eng::Instance& inst) {
     inst.xscale = w / kWallThickness;
     inst.yscale = h / kWallThickness;
+  };
+  return p;
+}
+
+// The same with its origin at the corner (ax, ay): a blast that bursts on a
+// piece shows its burst at the piece's origin, so the side walls keep theirs
+// on their inner face at the fighters' height, where blasts meet them.
+eng::PlacedInstance wallFrom(double ax, double ay, double x0, double y0, double x1, double y1) {
+  eng::PlacedInstance p = wall(x0, y0, x1, y1);
+  p.x = ax;
+  p.y = ay;
+  p.creationCode = [w = x1 - x0, h = y1 - y0, flipX = ax != x0, flipY = ay != y0](eng::Instance& inst) {
+    inst.xscale = (flipX ? -w : w) / kWallThickness;
+    inst.yscale = (flipY ? -h : h) / kWallThickness;
   };
   return p;
 }
@@ -47,11 +62,15 @@ eng::RoomDef fightRoom(eng::RoomId id, bool tournament) {
   ref.y = kRefereeStartY;
   def.placed.push_back(ref);
   // Floor, side walls and ceiling overlap at the corners, so there is no gap to slip through.
-  def.placed.push_back(wall(kOuterLeft, kFloorTop, kOuterRight - kOuterLeft, kOuterThickness));
-  def.placed.push_back(wall(kOuterLeft, kCeilingTop, kOuterThickness, kFloorTop - kCeilingTop));
-  def.placed.push_back(wall(kRightFace, kCeilingTop, kOuterThickness, kFloorTop - kCeilingTop));
+  def.placed.push_back(wall(kOuterLeft, kFloorTop, kOuterRight, kFloorTop + kOuterThickness));
+  for (double face : {kLeftFace, kRightFace}) {
+    const double x0 = face == kLeftFace ? kOuterLeft : kRightFace;
+    const double x1 = face == kLeftFace ? kLeftFace : kOuterRight;
+    def.placed.push_back(wallFrom(face, kFighterStartY, x0, kCeilingTop, x1, kFighterStartY));
+    def.placed.push_back(wallFrom(face, kFighterStartY, x0, kFighterStartY, x1, kFloorTop));
+  }
   // A fighter still rising when a close-up stops its fall comes up against this, not the sky.
-  def.placed.push_back(wall(kOuterLeft, kCeilingTop, kOuterRight - kOuterLeft, -kCeilingTop));
+  def.placed.push_back(wall(kOuterLeft, kCeilingTop, kOuterRight, 0));
   def.creationCode = [tournament](eng::Engine& e) {
     MatchGlobals& g = globals(e);
     if (tournament) g.room_behind_pause2 = rooms::Fight_Tournament;

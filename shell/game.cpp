@@ -8,6 +8,7 @@
 #include "fighter/record.h"
 #include "match/hitting.h"
 #include "opponents/opponent.h"
+#include "player_one/moves_tables.h"
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
 #include "match/camera.h"
@@ -52,6 +53,7 @@ void setupGame(eng::Engine& engine) {
   requireGenericStateSounds(engine);
   registerGenericStates();
   setupPlayerOne(engine);
+  requireMoveArt(engine);
   setupOpponents(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());

@@ -48,7 +48,7 @@ TEST_F(FightTest, FightRoomStandsBothFightersOnTheFloor) {
   EXPECT_EQ(hero().y, 679);
   EXPECT_EQ(engine().roomWidth(), 1800);
   EXPECT_EQ(engine().roomHeight(), 840);
-  EXPECT_EQ(engine().count<objPared>(), 4);  // floor, two side walls, ceiling
+  EXPECT_EQ(engine().count<objPared>(), 6);  // floor, two side walls of two pieces each, ceiling
   // The floor's top edge lies at y 768.
   bool floorFound = false;
   for (objPared* p : engine().all<objPared>()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "tests/match/test_fighters.h"
@@ -11,16 +12,28 @@ struct Walls {
   std::optional<eng::RectF> floor, left, right, ceiling;
 };
 
+// A side wall may be made of several pieces: each side is the union of its pieces.
+void addTo(std::optional<eng::RectF>& side, const eng::RectF& b) {
+  if (!side) {
+    side = b;
+    return;
+  }
+  side->left = std::min(side->left, b.left);
+  side->top = std::min(side->top, b.top);
+  side->right = std::max(side->right, b.right);
+  side->bottom = std::max(side->bottom, b.bottom);
+}
+
 Walls findWalls(eng::Engine& e) {
   Walls w;
   for (objPared* p : e.all<objPared>()) {
     eng::Instance::Shape s = p->shape();
     if (!s.present) continue;
     const eng::RectF& b = s.box;
-    if (b.top == kFloorTop) w.floor = b;
-    else if (b.right == kWallThickness) w.left = b;
-    else if (b.left == kFightRoomW - kWallThickness) w.right = b;
-    else if (b.bottom <= 0) w.ceiling = b;
+    if (b.top == kFloorTop) addTo(w.floor, b);
+    else if (b.right == kWallThickness) addTo(w.left, b);
+    else if (b.left == kFightRoomW - kWallThickness) addTo(w.right, b);
+    else if (b.bottom <= 0) addTo(w.ceiling, b);
   }
   return w;
 }

@@ -242,7 +242,7 @@ TEST_F(MovesTest, AHitCutsTheTransformationAndItCanBeTakenAgain) {
 
 // Waits for the normal state's stop of the charge sounds to spare a playing
 // transformation sound while keepTransformSound is set, and clear the flag after.
-TEST_F(MovesTest, DISABLED_TheTransformationSoundIsHeardWhole) {
+TEST_F(MovesTest, TheTransformationSoundIsHeardWhole) {
   fight(objPlayer1Fighter1);
   PlayerOneCharacter& h = hero();
   h.ki = 150;
