@@ -100,22 +100,35 @@ void gunHead(Canvas& c, int image, const Energy& e) {
 
 // --- trail pieces ----------------------------------------------------------------
 
+// A head lays a piece wherever its shape has come clear of the pieces of its
+// kind. A piece's shape reaches as far ahead as the head's, so the head always
+// leads its trail; pieces then lie less than (2 * head reach + speed) apart,
+// and a piece whose shape reaches back at least (head reach + speed) closes up
+// on the last one. The fastest head, a diagonal beam (36 across, 30 up, 47
+// along its way), needs 71; 76 leaves room.
+constexpr double kHeadReach = 24;   // half-length of a beam head's shape
+constexpr double kTrailFront = kHeadReach;
+constexpr double kTrailBack = 76;
+constexpr double kTrailDrawnFront = 28;  // the drawn band, a little beyond the shape
+constexpr double kTrailDrawnBack = 80;
+
 // One piece of a beam's body pointing right: a band that is brightest in the
 // middle, with streaks that run toward the front.
 void trailPiece(Canvas& c, const Energy& e, double thickness, bool rings) {
   const double h = thickness / 2;
-  c.fillRect(-40, -h - 4, 40, 0, Paint::linear({0, -h - 4}, withAlpha(e.outer, 0), {0, 0}, fade(e.outer, 0.8)));
-  c.fillRect(-40, 0, 40, h + 4, Paint::linear({0, 0}, fade(e.outer, 0.8), {0, h + 4}, withAlpha(e.outer, 0)));
-  c.fillRect(-40, -h * 0.6, 40, 0, Paint::linear({0, -h * 0.6}, fade(e.mid, 0.3), {0, 0}, e.mid));
-  c.fillRect(-40, 0, 40, h * 0.6, Paint::linear({0, 0}, e.mid, {0, h * 0.6}, fade(e.mid, 0.3)));
-  c.fillRect(-40, -h * 0.22, 40, h * 0.22, Paint::solid(e.core));
-  for (int k = 0; k < 4; ++k) {
-    const double x = -34 + k * 20;
+  const double b = -kTrailDrawnBack, f = kTrailDrawnFront;
+  c.fillRect(b, -h - 4, f, 0, Paint::linear({0, -h - 4}, withAlpha(e.outer, 0), {0, 0}, fade(e.outer, 0.8)));
+  c.fillRect(b, 0, f, h + 4, Paint::linear({0, 0}, fade(e.outer, 0.8), {0, h + 4}, withAlpha(e.outer, 0)));
+  c.fillRect(b, -h * 0.6, f, 0, Paint::linear({0, -h * 0.6}, fade(e.mid, 0.3), {0, 0}, e.mid));
+  c.fillRect(b, 0, f, h * 0.6, Paint::linear({0, 0}, e.mid, {0, h * 0.6}, fade(e.mid, 0.3)));
+  c.fillRect(b, -h * 0.22, f, h * 0.22, Paint::solid(e.core));
+  for (int k = 0; k < 5; ++k) {
+    const double x = b + 6 + k * 20;
     const double y = (k % 2 ? 1 : -1) * h * 0.45;
     c.line({x, y}, {x + 10, y * 0.8}, 1.5, Paint::solid(fade(e.core, 0.7)));
   }
   if (rings) {
-    for (int k = 0; k < 2; ++k) c.strokeEllipse({-20.0 + 40 * k, 0}, 3, h + 2, 1.5, Paint::solid(fade(e.core, 0.6)));
+    for (int k = 0; k < 3; ++k) c.strokeEllipse({-60.0 + 40 * k, 0}, 3, h + 2, 1.5, Paint::solid(fade(e.core, 0.6)));
   }
 }
 
@@ -328,7 +341,7 @@ int countFor(const std::string& name, int own) { return std::max(own, minimumIma
 std::vector<Effect> effectTable() {
   std::vector<Effect> t;
   auto head = [&](std::string name, const Energy& e, bool left, void (*shape)(Canvas&, int, const Energy&)) {
-    t.push_back({std::move(name), 80, 56, 40, 28, 4, box(24, 18), 0.5, [e, left, shape](Canvas& c, int i) {
+    t.push_back({std::move(name), 80, 56, 40, 28, 4, box(kHeadReach, 18), 0.5, [e, left, shape](Canvas& c, int i) {
                    centre(c, 40, 28, left);
                    shape(c, i, e);
                  }});
@@ -343,8 +356,13 @@ std::vector<Effect> effectTable() {
   head("PellorGunHead", kViolet, false, gunHead);
 
   auto trail = [&](std::string name, const Energy& e, bool left, double thickness, bool rings) {
-    t.push_back({std::move(name), 80, 40, 40, 20, 1, box(22, 10), 0, [e, left, thickness, rings](Canvas& c, int) {
-                   centre(c, 40, 20, left);
+    constexpr int w = static_cast<int>(kTrailDrawnBack + kTrailDrawnFront);
+    // The origin sits where the head stood, the shape reaching back the way it came.
+    const double ox = left ? kTrailDrawnFront : kTrailDrawnBack;
+    const eng::MaskRect shape =
+        left ? eng::MaskRect{-kTrailFront, -10, kTrailBack, 10} : eng::MaskRect{-kTrailBack, -10, kTrailFront, 10};
+    t.push_back({std::move(name), w, 40, ox, 20, 1, shape, 0, [e, left, thickness, rings, ox](Canvas& c, int) {
+                   centre(c, ox, 20, left);
                    trailPiece(c, e, thickness, rings);
                  }});
   };

@@ -38,4 +38,33 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame);
 
+// One headless logic frame of a fight in which both fighters attack: player
+// one walks in and presses attack, the opponent walks in and runs its ground
+// chains, dash-ins, air chains, charges and transformations. Each fight that
+// ends starts again against the next opponent.
+void BM_FightFrameBothAttack(benchmark::State& state) {
+  eng::HeadlessRunner runner(duel::setupGame, 5);
+  runner.step();
+  int opponent = 24;
+  auto start = [&] {
+    duel::enterFightDirectly(runner.engine(),
+                             duel::DirectFight{duel::FighterNumber(3), duel::FighterNumber(opponent), opponent % 7});
+    runner.step();
+    opponent = opponent == 39 ? 24 : opponent + 1;
+  };
+  start();
+  runner.keyDown(eng::Key::D);
+  std::uint64_t n = 0;
+  for (auto _ : state) {
+    // Attack twice a second, a combo press a few frames into each.
+    if (n % 15 == 0 || n % 15 == 5) runner.keyDown(eng::Key::R);
+    if (n % 15 == 1 || n % 15 == 6) runner.keyUp(eng::Key::R);
+    runner.step();
+    if (runner.engine().room() != duel::rooms::Fight_LocalVS) start();
+    ++n;
+  }
+  state.counters["instances"] = static_cast<double>(runner.engine().instances().size());
+}
+BENCHMARK(BM_FightFrameBothAttack);
+
 }  // namespace

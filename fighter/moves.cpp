@@ -1,5 +1,6 @@
 #include "fighter/moves.h"
 
+#include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
 #include "shell/globals.h"
 
@@ -35,13 +36,14 @@ void dashIn(Fighter& f, const MeleeRow& r, Fighter* other) {
   const SideRules& s = *r.side;
   playSound(f.engine(), s.dashSound, s.soundPriority);
   if (other) {
-    const Spot spot = dashInSpot(f, *other, r.placement, f.xscale);
+    const Spot spot = dashInSpot(f, *other, r.placement, f.xscale, s.placesClearOfFloor);
     f.x = spot.x;
     f.y = spot.y;
   }
   f.action = r.move->action;
   f.setImage(0);
   if (r.facingAfterPlacement) f.facing = facingToward(f, other, s);
+  if (r.move->resetsComboOnEntry) f.combo = 0;
 }
 
 void makeStrike(Fighter& f, const Strike& k) {
@@ -54,6 +56,27 @@ void makeStrike(Fighter& f, const Strike& k) {
 // A slot the set-up left empty is no place to go: the move ends normally instead.
 StateRef orNormal(const StateRef& next, const SideRules& s) { return next.isSet() ? next : s.normal; }
 
+bool chains(Fighter& f, const MeleeMove& m, const SideRules& s, const Fighter* other) {
+  switch (m.chainBy) {
+    case Chain::onFlag: return flagSet(f, m.chainSets);
+    case Chain::onGap: return other && clearlyBelow(f.engine().gap(f, *other), s.chainGap);
+    case Chain::onCoin: {
+      eng::Random& random = f.engine().random();
+      random.randomize();
+      return random.below(2) == 1;
+    }
+  }
+  return false;
+}
+
+StateRef afterMove(Fighter& f, const MeleeRow& r, const Fighter* other) {
+  const MeleeMove& m = *r.move;
+  const SideRules& s = *r.side;
+  const StateRef idle = r.exit ? *r.exit : s.normal;
+  if (!m.chainTo || !chains(f, m, s, other)) return idle;
+  return orNormal(f.*m.chainTo, s);
+}
+
 }  // namespace
 
 const Strike& strikeFor(const MeleeRow& row, int form) { return row.strike[form > 0 ? 1 : 0]; }
@@ -63,13 +86,19 @@ StateRef stateOf(const MeleeRow& row) { return StateRef(&runMelee, row.state, &r
 StateRef stateOf(const ChargeRow& row) { return StateRef(&runCharge, row.state, &row); }
 StateRef stateOf(const TransformRow& row) { return StateRef(&runTransform, row.state, &row); }
 
-Spot dashInSpot(const Fighter& self, const Fighter& other, const Placement& p, double scale) {
-  Spot spot{other.x + p.across * scale, p.above ? other.y - *p.above : self.y};
+Spot dashInSpot(const Fighter& self, const Fighter& other, const Placement& p, double scale, bool clearOfFloor) {
+  Spot spot{other.x + p.across * scale, (p.above ? other.y - *p.above : self.y) + p.downPerScale * scale};
   const eng::Engine& e = self.engine();
   auto blocked = [&](double px) { return e.placeMeeting(self, px, spot.y, eng::typeOf<objPared>()) != nullptr; };
+  const double inside = e.roomWidth() / 2.0;
+  if (clearOfFloor) {
+    // Floor and ceiling span the room's middle, where no side wall stands.
+    const double middle = e.roomHeight() / 2.0;
+    const double dir = spot.y > middle ? -1 : 1;
+    while (blocked(inside) && (middle - spot.y) * dir > 0) spot.y += dir;
+  }
   if (!blocked(spot.x)) return spot;
   // Only a wall beside the spot moves it; floor or ceiling at that height would be met in the middle too.
-  const double inside = e.roomWidth() / 2.0;
   if (blocked(inside)) return spot;
   const double dir = spot.x < inside ? 1 : -1;
   while (blocked(spot.x) && (inside - spot.x) * dir > 0) spot.x += dir;
@@ -110,11 +139,11 @@ void runMelee(Fighter& f) {
   }
   if (m.chainSets != Flag::none && s.chainPressed(f)) setFlag(f, m.chainSets, true);
 
-  if (r.drift != 0) f.xspeed = f.facing == -1 ? r.drift : (f.facing == 1 ? -r.drift : 0);
+  if (r.drift != 0) f.xspeed = s.driftPerFacing * f.facing * r.drift;
 
   if (!f.fromImage(r.endImage)) return;
   if (m.resetsCombo) f.combo = 0;
-  f.state = m.chainTo && flagSet(f, m.chainSets) ? orNormal(f.*m.chainTo, s) : s.normal;
+  f.state = afterMove(f, r, other);
 }
 
 void runCharge(Fighter& f) {
@@ -123,7 +152,10 @@ void runCharge(Fighter& f) {
   eng::Engine& e = f.engine();
 
   f.xspeed = 0;
-  f.yspeed += f.grav;
+  if (s.chargeHovers)
+    f.yspeed = 0;
+  else
+    f.yspeed += f.grav;
   if (f.action != Action::Charge) {
     f.action = Action::Charge;
     f.setImage(0);
@@ -132,8 +164,8 @@ void runCharge(Fighter& f) {
   if (cameraMode(e) != CameraMode::Fight) return;
   const ChargeLoop& loop = loopFor(r, f.form);
   if (f.fromImage(loop.from)) f.setImage(loop.to);
-  if (f.ki < kChargeCap) f.ki += 1;
-  if (s.chargeReleased(e)) f.state = s.normal;
+  if (f.ki < kChargeCap) f.ki += s.chargeGain;
+  if (s.chargeReleased && s.chargeReleased(e)) f.state = s.normal;
 }
 
 void runTransform(Fighter& f) {
@@ -149,7 +181,7 @@ void runTransform(Fighter& f) {
   }
   setCameraMode(e, s.closeUp);
   if (!f.fromImage(r.completeAt)) return;
-  f.ki -= kTransformCost;
+  f.ki -= s.transformCost;
   playSoundAlways(e, s.transformSound, s.soundPriority);
   f.keepTransformSound = true;
   f.form += 1;

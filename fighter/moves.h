@@ -29,6 +29,14 @@ struct SideRules {
   std::string_view dashSound;       // a dash-in hit's start, volume switch on
   std::string_view transformSound;  // a completed transformation, always
   int soundPriority;
+  // Drift is drift x facing x this: the two sides count facing the other way round.
+  int driftPerFacing = -1;
+  bool chargeHovers = false;  // no gravity while charging
+  double chargeGain = 1;      // ki per frame of a charge in the fight view
+  double transformCost = 100;
+  // A dash-in placement inside the floor (or ceiling) is lifted out of it.
+  bool placesClearOfFloor = false;
+  double chainGap = 10;  // a gap-chained hit goes on only below this many px
 };
 
 // Images per frame a hitbox animates at: a fixed rate or the fighter's own.
@@ -52,6 +60,10 @@ struct Strike {
 
 enum class Flag { none, canAttack, canAttack2, canAttack3 };
 
+// What decides whether a hit goes on to `chainTo`: the chain flag, the gap to
+// the other fighter, or a fresh coin toss.
+enum class Chain { onFlag, onGap, onCoin };
+
 // What every row of one move table shares.
 struct MeleeMove {
   Action action;
@@ -61,13 +73,17 @@ struct MeleeMove {
   StateRef Fighter::*downTo = nullptr;   // entered at once on down with attack
   bool resetsCombo = false;              // combo back to 0 at the end
   bool dashIn = false;                   // placed beside or on top of the other fighter
+  Chain chainBy = Chain::onFlag;
+  bool resetsComboOnEntry = false;
 };
 
 // A dash-in's place: `across` px from the other fighter's x on the side the
-// scale names, and `above` px above its y (none: y stays).
+// scale names, and `above` px above its y (none: y stays), then
+// `downPerScale` x scale px lower.
 struct Placement {
   double across = 0;
   std::optional<double> above;
+  double downPerScale = 0;
 };
 constexpr Placement beside(double k, double above) { return {k, above}; }
 constexpr Placement besideAtOwnHeight(double k) { return {k, std::nullopt}; }
@@ -83,6 +99,7 @@ struct MeleeRow {
   double drift;  // px per frame toward the other fighter; 0: none
   Placement placement{};           // dash-in hits
   bool facingAfterPlacement = false;
+  const StateRef* exit = nullptr;  // where the move ends unchained; nullptr: the side's normal state
 };
 
 struct ChargeLoop {
@@ -102,7 +119,6 @@ struct TransformRow {
 };
 
 inline constexpr double kChargeCap = 300;
-inline constexpr double kTransformCost = 100;
 
 // The routines. Each reads its row from the fighter's current state.
 void runMelee(Fighter& f);
@@ -120,10 +136,12 @@ const ChargeLoop& loopFor(const ChargeRow& row, int form);
 
 // Where a dash-in puts `self` beside or on top of `other`, with `scale` as
 // the side: a place that would overlap a stage wall moves to the nearest
-// free x toward the room's inside.
+// free x toward the room's inside; with `clearOfFloor`, a place inside the
+// floor or the ceiling first moves to the nearest free y toward the room's middle.
 struct Spot {
   double x, y;
 };
-Spot dashInSpot(const Fighter& self, const Fighter& other, const Placement& p, double scale);
+Spot dashInSpot(const Fighter& self, const Fighter& other, const Placement& p, double scale,
+                bool clearOfFloor = false);
 
 }  // namespace duel::moves

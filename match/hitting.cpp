@@ -9,6 +9,7 @@
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
+#include "match/special_objects.h"
 #include "shell/globals.h"
 
 namespace duel {
@@ -163,7 +164,7 @@ Types buildTypes() {
         [&info](eng::ObjectType& type) { declareBlast(type, info); });
   }
 
-  t.specialParents[0] = &eng::ObjectType::define("objSpecial_Parent", t.roots[0], nullptr);
+  t.specialParents[0] = &eng::ObjectType::define("objSpecial_Parent", t.roots[0], nullptr, declareClash);
   t.specialParents[1] = &eng::ObjectType::define("objSpecial2_Parent", t.roots[1], nullptr);
   for (std::size_t k = 0; k < kSpecials.size(); ++k) {
     const SpecialTypeInfo& info = kSpecials[k];

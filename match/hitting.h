@@ -106,6 +106,7 @@ Blast& createBlast(eng::Engine& engine, BlastKind kind, double x, double y, doub
 void burstAt(eng::Engine& engine, double x, double y);
 
 // ------------------------------------------------------------------ special-move objects
+// Their behaviour (trail, ties to the holds, the clash) is in match/special_objects.cpp.
 
 enum class SpecialRole { Head, Glow, Aura };
 
@@ -117,23 +118,37 @@ class SpecialObject : public HittingObject {
   SpecialRole role = SpecialRole::Head;
   int pairMember = 1;  // heads and aura pieces: 1 to 4 (glows: 0)
   bool hasAura = true; // 1: held beam (heads, glows, aura pieces); 0: free projectile
+  void traceFields(eng::JsonObject& out) const override;
 };
 
+// A held beam's head (hasAura 1) or a free projectile (hasAura 0, set by the
+// move right after creating it). Lives four seconds at most (timer 1).
 class SpecialHead : public SpecialObject {
  public:
   eng::SpriteId aura = eng::SpriteId::none();  // the image of the pieces it lays; set by held beams
   double auraAngle = 0;                        // drawing angle given to those pieces
+
+  // Gives the head its image: at that image's own rate, except objPlayer1Special2,
+  // which keeps the rate it starts with.
+  void show(eng::SpriteId image);
+
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int index) override;
+  void traceFields(eng::JsonObject& out) const override;
 };
 
 class SpecialGlow : public SpecialObject {
  public:
   // Shows its own image until the move gives it one.
   void onCreate() override;
+  void onStep() override;
 };
 
 class SpecialAura : public SpecialObject {
  public:
   double auraAngle = 0;
+  void onStep() override;
 };
 
 struct SpecialTypeInfo {

@@ -9,6 +9,7 @@
 #include "fighter/generic_states.h"
 #include "opponents/decision.h"
 #include "opponents/ia_states.h"
+#include "opponents/moves_tables.h"
 
 namespace duel {
 
@@ -214,10 +215,12 @@ void setupOpponents(eng::Engine& engine) {
   for (const OpponentRow& row : opponentRoster())
     if (!fighterRegistry().has(row.number)) fighterRegistry().set(row.number, opponentType(row.number));
   sharedStates().IAState_Normal = states::IAState_Normal;
+  registerOpponentMoves();
 
   for (const OpponentRow& row : opponentRoster())
     for (const std::string& name : poseSpriteNames(row)) engine.sprites().require(name);
   for (std::string_view sound : kSounds) engine.sounds().require(sound);
+  requireOpponentMoveArt(engine);
 }
 
 }  // namespace duel

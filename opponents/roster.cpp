@@ -71,7 +71,7 @@ constexpr OpponentRow kRoster[] = {
     // Its special 2 is its own; what it does is still to be settled.
     {n::objIAGullan, "objIAGullan", 0, 10, A, RightKeysOnly, kNoKeys, {"Gullan", ""},
      "Gullan", kPlain, "IAState_GullanCharge", "",
-     "IAState_Fighter2Form0Special1", "IAState_GullanSpecial2", "", ""},
+     "IAState_Fighter2Form0Special1", "IAState_Fighter2Form0Special2", "", ""},
     {n::objIAWendrel, "objIAWendrel", 0, 10, A, RightKeysOnly, kNoKeys, {"Wendrel", ""},
      "Wendrel", {{{Slot::attackdown, "IAState_GullanAttackDown"}}}, "IAState_GullanCharge", "",
      "IAState_WendrelSpecial1", "IAState_WendrelSpecial2", "", ""},

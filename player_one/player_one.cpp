@@ -10,6 +10,7 @@
 #include "platform/json.h"
 #include "player_one/moves_tables.h"
 #include "player_one/slots.h"
+#include "player_one/specials.h"
 
 namespace duel {
 
@@ -39,6 +40,7 @@ const eng::ObjectType& playerOneType(FighterNumber n) {
 
 void setupPlayerOne(eng::Engine& engine) {
   registerPlayerOneMoves();
+  registerPlayerOneSpecials();
   FighterRegistry& reg = fighterRegistry();
   for (const RosterRow& row : kRoster) {
     // A stand-in put there on purpose (the tests' own fighters) stays.

@@ -311,6 +311,9 @@ TEST_F(HitTableTest, UnblockedHitsEndACloseUpExceptAFreeProjectileOnPlayerOne) {
 TEST_F(HitTableTest, AHeldBeamHurtsOnlyWhileCanHurtIsSet) {
   foe().state = DUEL_STATE(TestState_Normal);
   spawn(hero(), foe(), kHeldBeam);
+  // A held beam lives while its owner holds.
+  hero().action = Action::Special1Hold;
+  hero().state = states::PlayerState_Special1Hold;
   EXPECT_DOUBLE_EQ(foe().hp, 100 - 1.6);
   EXPECT_FALSE(foe().canHurt);
   EXPECT_EQ(foe().timer(fighter_timer::kBeamHurt), 14);

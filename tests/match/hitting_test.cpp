@@ -334,8 +334,13 @@ TEST_F(HittingTest, BlastBurstsOnEveryOtherSideSpecialObjectWhichStays) {
       while (!bursts().empty()) runner.step();
       // The blast's picture and shape hang below its origin.
       const double sx = kAirX + 4, sy = kAirY + kBlastDrop;
-      SpecialObject& s = special(*target, sx, sy);
-      inStep([&](eng::Engine& e) { createBlast(e, kind, kAirX, kAirY, 0); });
+      // Made by a move's step, as the game makes them: they touch before their own first step.
+      SpecialObject* made = nullptr;
+      inStep([&](eng::Engine& e) {
+        made = &special(*target, sx, sy);
+        createBlast(e, kind, kAirX, kAirY, 0);
+      });
+      SpecialObject& s = *made;
       EXPECT_FALSE(exists(blastType(kind)));
       ASSERT_EQ(bursts().size(), 1u);
       EXPECT_EQ(bursts()[0].x, sx);
@@ -345,12 +350,15 @@ TEST_F(HittingTest, BlastBurstsOnEveryOtherSideSpecialObjectWhichStays) {
     }
     // Its own side's objects are no target.
     while (!bursts().empty()) runner.step();
-    SpecialObject& own = special(specialHeadType(side, 1), kAirX, kAirY + kBlastDrop);
+    SpecialObject* own = nullptr;
     Blast* b = nullptr;
-    inStep([&](eng::Engine& e) { b = &createBlast(e, kind, kAirX, kAirY, 0); });
+    inStep([&](eng::Engine& e) {
+      own = &special(specialHeadType(side, 1), kAirX, kAirY + kBlastDrop);
+      b = &createBlast(e, kind, kAirX, kAirY, 0);
+    });
     EXPECT_TRUE(b->live());
     EXPECT_TRUE(bursts().empty());
-    own.destroy();
+    own->destroy();
     b->destroy();
     runner.step();
   }
@@ -472,9 +480,10 @@ TEST_F(HittingTest, PairHeadExistsAsksOnlyTheHeadsOfItsHold) {
 
 TEST_F(HittingTest, FlashOpacityRunsDownAndWrapsWhileASpecialLasts) {
   SpecialObject& head = special(specialHeadType(Side::Opponent, 1));
+  head.hasAura = false;  // a free projectile: four seconds whatever its owner does
   objFlash2& flash = createFlash(engine(), 0, 0);
   EXPECT_EQ(flash.alpha, 1);
-  for (int k = 1; k <= 130; ++k) {
+  for (int k = 1; k <= 110; ++k) {
     runner.step();
     SCOPED_TRACE(k);
     ASSERT_TRUE(flash.live());
@@ -495,7 +504,7 @@ TEST_F(HittingTest, FlashWithNothingToLightGoesInItsFirstStep) {
 }
 
 TEST_F(HittingTest, FlashCoversTheViewWhereverTheViewIs) {
-  special(specialHeadType(Side::PlayerOne, 1));
+  special(specialHeadType(Side::PlayerOne, 1)).hasAura = false;
   objFlash2* flash = &createFlash(engine(), 0, 0);
   const eng::SpriteId s = engine().sprites().require(art::names::kFlash);
   const eng::SpriteDef& def = engine().sprites().get(s);

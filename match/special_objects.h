@@ -1,0 +1,28 @@
+#pragma once
+// What the special-move objects do on their own: a held beam's head lays its
+// trail and lives only while its owner holds, a free projectile flies on by
+// itself, trail pieces last as long as a head of their kind, the hand glow as
+// long as its owner holds; and the clash between the two sides' objects.
+#include "fighter/record.h"
+#include "match/hitting.h"
+
+namespace duel {
+
+// A head's life: timer 1, armed at creation.
+inline constexpr int kHeadLifeTimer = 1;
+inline constexpr int kHeadLifeFrames = 4 * eng::kFramesPerSecond;
+// objPlayer1Special2 starts at this rate (images per frame); every other head
+// takes its image's own.
+inline constexpr double kPlayerOneHead2Rate = 26.0 / eng::kFramesPerSecond;
+
+// The fighter whose moves make a side's special-move objects, or nullptr.
+Fighter* specialOwner(const eng::Engine& engine, Side side);
+// The hold a head is tied to: 1 for heads 1 and 2, 2 for heads 3 and 4.
+int holdOfHead(int member);
+// PlayerState_Special1Hold / 2Hold, EnemyState_Special1Hold / 2Hold.
+StateRef holdState(Side side, int hold);
+
+// Declares the clash on objSpecial_Parent (the special-move types do this themselves).
+void declareClash(eng::ObjectType& playerOneParent);
+
+}  // namespace duel

@@ -1,0 +1,53 @@
+#include "fighter/generic_states.h"
+#include "opponents/ia_states.h"
+#include "opponents/moves_tables.h"
+#include "opponents/opponent.h"
+
+namespace duel::opponent_moves {
+
+constinit const moves::SideRules kOpponentRules{
+    StateRef(&IAState_Normal, "IAState_Normal"),  // the same handle as states::IAState_Normal
+    [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
+    &facingForOpponentMove,
+    [](const Fighter& f) { return f.input_attack; },
+    [](const Fighter& f) { return f.input_down && f.input_attack; },
+    nullptr,  // a charge lasts until timer 2 ends it
+    CameraMode::FollowOpponent,
+    "soundTeleport",
+    "Player2soundChargeBlueFenn",
+    1,
+    /*driftPerFacing=*/1,
+    /*chargeHovers=*/true,
+    /*chargeGain=*/1,
+    /*transformCost=*/100,
+    /*placesClearOfFloor=*/true,
+};
+
+std::vector<const moves::MeleeRow*> allMeleeRows() {
+  std::vector<const moves::MeleeRow*> out;
+  for (auto table : {groundHit1Rows(), groundHit2Rows(), groundHit3Rows(), downAttackRows(), dashHit4Rows(),
+                     dashHit5Rows(), airHit1Rows(), airHit2Rows(), airHit3Rows()})
+    for (const moves::MeleeRow& row : table) out.push_back(&row);
+  return out;
+}
+
+}  // namespace duel::opponent_moves
+
+namespace duel {
+
+using namespace opponent_moves;
+
+void registerOpponentMoves() {
+  for (const moves::MeleeRow* row : allMeleeRows()) registerOpponentMove(moves::stateOf(*row));
+  for (const moves::ChargeRow& row : chargeRows()) registerOpponentMove(moves::stateOf(row));
+  for (const moves::TransformRow& row : transformRows()) registerOpponentMove(moves::stateOf(row));
+}
+
+void requireOpponentMoveArt(const eng::Engine& engine) {
+  for (const moves::MeleeRow* row : allMeleeRows())
+    for (const moves::Strike& strike : row->strike) engine.sprites().require(strike.shape);
+  engine.sounds().require(kOpponentRules.dashSound);
+  engine.sounds().require(kOpponentRules.transformSound);
+}
+
+}  // namespace duel

@@ -1,0 +1,128 @@
+#pragma once
+// A fight with one of player one's real characters against the stand-in, for
+// the special moves: who holds a special, how to start it, and the sounds of
+// each frame.
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/sounds.h"
+#include "fighter/generic_states.h"
+#include "match/fight_rooms.h"
+#include "player_one/poses.h"
+#include "player_one/specials.h"
+#include "tests/player_one/moves_fixture.h"
+
+namespace duel::testing {
+
+namespace sp = player_one::specials;
+
+struct Holder {
+  FighterNumber number{0};
+  int form = 0;
+  player_one::Slot slot = player_one::Slot::form0special1;
+};
+
+// The first character, form and slot that hold `state`.
+inline std::optional<Holder> holderOf(std::string_view state) {
+  using player_one::Slot;
+  for (const player_one::RosterRow& r : player_one::kRoster)
+    for (int form = 0; form <= r.formMax; ++form)
+      for (Slot s : form == 0 ? std::array{Slot::form0special1, Slot::form0special2}
+                              : std::array{Slot::form1special1, Slot::form1special2})
+        if (player_one::intendedState(r, s) == state) return Holder{r.number, form, s};
+  return std::nullopt;
+}
+
+class SpecialsTest : public MovesTest {
+ protected:
+  // A fight with the holder of `state`, standing at 700 with the stand-in at
+  // `foeX`, ki 100, the special entered (it runs first in the next frame).
+  void begin(std::string_view state, double foeX = 1100) {
+    const auto h = holderOf(state);
+    ASSERT_TRUE(h) << state;
+    fight(h->number, foeX);
+    PlayerOneCharacter& f = hero();
+    f.form = h->form;
+    f.ki = 100;
+    special_ = f.*player_one::slotMember(h->slot);
+    ASSERT_EQ(special_.name(), state);
+    f.state = special_;
+    holder_ = *h;
+    ki_.clear();
+    kiAtStart_ = f.ki;
+  }
+
+  // One frame; the names of the sounds it started.
+  std::vector<std::string> step() {
+    runner.step();
+    std::vector<std::string> out;
+    for (const eng::SoundCall& c : runner.lastSoundCalls())
+      if (c.kind == eng::SoundCall::Kind::Play) out.push_back(engine().sounds().name(c.sound));
+    sounds_.push_back(out);
+    ki_.push_back(hero().ki);
+    return out;
+  }
+  // The frames (counted from the first of the special) on which ki fell by the cost,
+  // less what the frame's own hits gave back.
+  std::vector<int> framesSpending() const {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < ki_.size(); ++k) {
+      const double before = k == 0 ? kiAtStart_ : ki_[k - 1];
+      if (before - ki_[k] > sp::kCost / 2) out.push_back(static_cast<int>(k) + 1);
+    }
+    return out;
+  }
+  // Frames while the special runs (at most `max`); the number run, the leaving frame included.
+  int runSpecial(int max = 400) {
+    for (int n = 1; n <= max; ++n) {
+      step();
+      if (!(hero().state == special_)) return n;
+    }
+    return max + 1;
+  }
+  // The frames until image `image` of the special's pose, the first frame being on image 0.
+  int framesTo(double image) const {
+    const auto entry = player_one::poseEntry(*player_one::rosterRow(holder_.number), holder_.form,
+                                             actionCode(*sp::poseOfSpecial(special_)));
+    const double rate = entry && entry->speed ? *entry->speed : 1;
+    return static_cast<int>(std::ceil(image / rate - 1e-6)) + 1;
+  }
+  bool lastFrameStarted(std::string_view sound) const {
+    if (sounds_.empty()) return false;
+    for (const std::string& s : sounds_.back())
+      if (s == sound) return true;
+    return false;
+  }
+  int startedInAll(std::string_view sound) const {
+    int n = 0;
+    for (const auto& frame : sounds_)
+      for (const std::string& s : frame) n += s == sound;
+    return n;
+  }
+
+  SpecialHead* head(int n) { return static_cast<SpecialHead*>(engine().first(specialHeadType(Side::PlayerOne, n))); }
+  SpecialGlow* glow() { return static_cast<SpecialGlow*>(engine().first(specialGlowType(Side::PlayerOne))); }
+  int headCount() {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) n += engine().count(specialHeadType(Side::PlayerOne, k));
+    return n;
+  }
+  std::string name(eng::SpriteId id) { return id.valid() ? engine().sprites().name(id) : std::string(); }
+  bool insideWall(const Fighter& f) { return engine().placeMeeting(f, f.x, f.y, eng::typeOf<objPared>()) != nullptr; }
+
+  // A hit on player one from the opponent side's first hitbox kind.
+  void hitHero() {
+    createHitbox(engine(), HitKind::objHitbox1, hero().x, hero().y, engine().sprites().require("Fighter1Form0Idle"), 0,
+                 1);
+  }
+
+  StateRef special_;
+  Holder holder_;
+  std::vector<std::vector<std::string>> sounds_;
+  std::vector<double> ki_;
+  double kiAtStart_ = 0;
+};
+
+}  // namespace duel::testing
