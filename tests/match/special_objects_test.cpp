@@ -70,7 +70,7 @@ class SpecialObjectsTest : public FightTest {
   }
 
   // Removed objects are gone at the end of their frame: ask by id.
-  bool alive(const eng::Instance& o) { return engine().find(o.id()) != nullptr; }
+  bool alive(eng::InstanceId id) { return engine().find(id) != nullptr; }
   // The computer's idle state is no business of these tests.
   void park(Fighter& f) { f.state = DUEL_STATE(TestState_Normal); }
 
@@ -102,10 +102,11 @@ TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
   hold(c.side, h);
   const double x0 = 900, y0 = kSkyY + 250;
   SpecialHead& beam = head(c.side, c.member, x0, y0, c.look);
+  const eng::InstanceId beamId = beam.id();
   glow(c.side, owner(c.side).x, owner(c.side).y);
   runner.run(16);
 
-  ASSERT_TRUE(alive(beam));
+  ASSERT_TRUE(alive(beamId));
   EXPECT_EQ(owner(c.side).state, holdState(c.side, h));
   EXPECT_TRUE(engine().exists(specialGlowType(c.side)));
   EXPECT_NEAR(beam.x, x0 + 16 * c.look.hspeed, kTol);
@@ -138,7 +139,7 @@ TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
   hurt(c.side);
   runner.step();
   EXPECT_NE(owner(c.side).state, holdState(c.side, h));
-  EXPECT_TRUE(alive(beam));
+  EXPECT_TRUE(alive(beamId));
   runner.step();
   EXPECT_FALSE(engine().exists(specialHeadType(c.side, c.member)));
   EXPECT_FALSE(engine().exists(specialGlowType(c.side)));
@@ -164,11 +165,13 @@ TEST_F(SpecialObjectsTest, HeldBeamEndsAfterFourSecondsFarBeyondTheStageAndTheHo
   hold(P1, 1);
   hold(OP, 2);
   SpecialHead& mine = head(P1, 1, 800, kSkyY, {"drask4", "draskTrailRight", 36, 0});
+  const eng::InstanceId mineId = mine.id();
   SpecialHead& theirs = head(OP, 3, 1000, kSkyY - 100, {"drask5", "draskTrailLeft", -36, 0});
+  const eng::InstanceId theirsId = theirs.id();
   EXPECT_EQ(mine.timer(kHeadLifeTimer), kHeadLifeFrames);
   runner.run(kHeadLifeFrames - 1);
-  ASSERT_TRUE(alive(mine));
-  ASSERT_TRUE(alive(theirs));
+  ASSERT_TRUE(alive(mineId));
+  ASSERT_TRUE(alive(theirsId));
   EXPECT_GT(mine.x, kFightRoomW + 2000);
   EXPECT_LT(theirs.x, -2000);
   EXPECT_EQ(hero().state, states::PlayerState_Special1Hold);
@@ -244,12 +247,13 @@ TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds)
   // From behind its own user, through it, to the other fighter 400 px on.
   const int dir = target.x > user.x ? 1 : -1;
   SpecialHead& shot = projectile(s, 1, user.x - dir * 550, user.y, dir * 10.0);
+  const eng::InstanceId shotId = shot.id();
   hurt(s);
   runner.step();
   ASSERT_NE(user.state, holdState(s, 1));
   const double userHp = user.hp;
   int frames = 1;
-  for (; frames < kHeadLifeFrames && alive(shot); ++frames) {
+  for (; frames < kHeadLifeFrames && alive(shotId); ++frames) {
     EXPECT_TRUE(pieces(s, 1).empty());
     runner.step();
   }
@@ -266,8 +270,9 @@ TEST_P(Projectiles, HoldEndsOnTheStepAfterItsProjectileHits) {
   hold(s, 1);
   const int dir = target.x > user.x ? 1 : -1;
   const SpecialHead& shot = projectile(s, 1, target.x - dir * 150, target.y, dir * 25.0);
+  const eng::InstanceId shotId = shot.id();
   int frames = 0;
-  while (alive(shot) && frames < 20) {
+  while (alive(shotId) && frames < 20) {
     runner.step();
     ++frames;
   }
@@ -289,6 +294,7 @@ TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
   hold(o, 1);
   head(o, 1, 900, 100, {"drask4", "draskTrailRight", 0, 0});
   SpecialGlow& theirGlow = glow(o, target.x, target.y);
+  const eng::InstanceId theirGlowId = theirGlow.id();
   const int dir = s == P1 ? 1 : -1;
   SpecialHead& shot = projectile(s, 1, target.x - dir * 25, target.y, dir * 25.0);
   // Where it will stand after the engine moves it: on the fighter and on the glow.
@@ -302,7 +308,7 @@ TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
   EXPECT_FALSE(engine().exists(specialParent(s)));
   EXPECT_FALSE(engine().exists<objFlash2>());
   EXPECT_FALSE(engine().exists<objExplosion>());
-  EXPECT_TRUE(alive(theirGlow));
+  EXPECT_TRUE(alive(theirGlowId));
   EXPECT_EQ(inPlay(o), 3);  // head, its piece, the glow
 }
 
@@ -343,9 +349,10 @@ TEST_P(Clash, HeadOnPlayerOnesHandlerRunsWhicheverCameFirst) {
     makeTheirs();
     makeMine();
   }
+  const eng::InstanceId mineId = mine->id();
   std::vector<eng::Instance*> theirObjects;
   int frames = 0;
-  while (alive(*mine) && frames < 30) {
+  while (alive(mineId) && frames < 30) {
     theirObjects = engine().all(specialParent(OP));
     runner.step();
     ++frames;
@@ -394,6 +401,7 @@ TEST_F(SpecialObjectsTest, ProjectileOnATrailCostsThatBeamOnePieceAndItGoesOn) {
   hold(P1, 1);
   hold(OP, 2);
   SpecialHead& mine = head(P1, 1, 400, kSkyY, {"drask4", "draskTrailRight", 20, 0});
+  const eng::InstanceId mineId = mine.id();
   glow(P1, hero().x, hero().y);
   runner.run(10);
   const std::size_t laid = pieces(P1, 1).size();
@@ -415,12 +423,12 @@ TEST_F(SpecialObjectsTest, ProjectileOnATrailCostsThatBeamOnePieceAndItGoesOn) {
   const std::size_t afterClash = pieces(P1, 1).size();
   EXPECT_GE(afterClash, laid - 1);
   EXPECT_NE(pieces(P1, 1).front()->x, firstX);
-  EXPECT_TRUE(alive(mine));
+  EXPECT_TRUE(alive(mineId));
   runner.step();
   EXPECT_EQ(foe().state, sharedStates().IAState_Normal);
   park(foe());
   runner.run(4);
-  EXPECT_TRUE(alive(mine));
+  EXPECT_TRUE(alive(mineId));
   EXPECT_EQ(hero().state, states::PlayerState_Special1Hold);
   EXPECT_GT(pieces(P1, 1).size(), afterClash);  // a head still flying lays on
   EXPECT_TRUE(engine().exists<objFlash2>());
@@ -432,13 +440,15 @@ TEST_F(SpecialObjectsTest, BlastBurstsOnABeamThatGoesOn) {
     hold(s, 1);
     const int dir = s == P1 ? 1 : -1;
     const SpecialHead& beam = head(s, 1, 900 - dir * 300, kSkyY, {"drask4", "draskTrailRight", dir * 20.0, 0});
+    const eng::InstanceId beamId = beam.id();
     glow(s, owner(s).x, owner(s).y);
     runner.run(4);
     // The other side's blast, flying at the beam; its shape hangs 40 px below its origin.
     const BlastKind kind = s == P1 ? BlastKind::objBullet4 : BlastKind::objBullet1;
     const Blast& blast = createBlast(engine(), kind, 900 + dir * 200, kSkyY - 40, 0);
+    const eng::InstanceId blastId = blast.id();
     int frames = 0;
-    while (alive(blast) && frames < 20) {
+    while (alive(blastId) && frames < 20) {
       runner.step();
       ++frames;
     }
@@ -446,7 +456,7 @@ TEST_F(SpecialObjectsTest, BlastBurstsOnABeamThatGoesOn) {
     EXPECT_EQ(engine().explosions().size(), 1u);
     const std::size_t laid = pieces(s, 1).size();
     runner.run(5);
-    EXPECT_TRUE(alive(beam));
+    EXPECT_TRUE(alive(beamId));
     EXPECT_EQ(owner(s).state, holdState(s, 1));
     EXPECT_GT(pieces(s, 1).size(), laid);
     EXPECT_FALSE(engine().exists<objFlash2>());
