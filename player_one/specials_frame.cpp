@@ -7,6 +7,8 @@
 #include "match/fight_rooms.h"
 #include "player_one/slots.h"
 #include "player_one/specials.h"
+
+#include "art/fighters.h"
 #include "shell/globals.h"
 
 namespace duel::player_one::specials {
@@ -31,8 +33,10 @@ objPlayer1* asPlayerOne(Fighter& f) { return dynamic_cast<objPlayer1*>(&f); }
 
 int member(Slot pair, bool right) { return (pair == Slot::One ? 1 : 3) + (right ? 0 : 1); }
 
+// y is the fighter's y plus the row's offset; what flies is placed by the chest.
 SpecialHead& createHead(eng::Engine& e, Slot pair, bool right, double x, double y) {
-  return static_cast<SpecialHead&>(e.create(specialHeadType(Side::PlayerOne, member(pair, right)), x, y));
+  return static_cast<SpecialHead&>(
+      e.create(specialHeadType(Side::PlayerOne, member(pair, right)), x, y + art::kChestBelowOrigin));
 }
 
 // The head's image; the left-hand head of a special-1 pair keeps the rate it starts with.
@@ -44,7 +48,7 @@ void showOnHead(SpecialHead& h, Slot pair, bool right, eng::SpriteId sprite) {
 }
 
 SpecialGlow& createGlow(eng::Engine& e, double x, double y, std::string_view sprite, double angle) {
-  auto& g = static_cast<SpecialGlow&>(e.create(specialGlowType(Side::PlayerOne), x, y));
+  auto& g = static_cast<SpecialGlow&>(e.create(specialGlowType(Side::PlayerOne), x, y + art::kChestBelowOrigin));
   if (!sprite.empty()) g.setSpriteWithRate(e.sprites().require(sprite));
   g.angle = angle;
   return g;

@@ -11,6 +11,7 @@
 #include "player_one/moves_tables.h"
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
+#include "player_one/specials.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "shell/buttons.h"
@@ -54,6 +55,7 @@ void setupGame(eng::Engine& engine) {
   registerGenericStates();
   setupPlayerOne(engine);
   requireMoveArt(engine);
+  requireSpecialArt(engine);
   setupOpponents(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "art/fighters.h"
+
 #include "tests/player_one/specials_fixture.h"
 
 namespace duel::testing {
@@ -125,13 +127,13 @@ TEST_F(SpecialsTest, DiagonalBeamClimbsTowardTheOpponent) {
   EXPECT_DOUBLE_EQ(h->hspeed, 36);
   EXPECT_DOUBLE_EQ(h->vspeed, -30);
   EXPECT_DOUBLE_EQ(h->x - h->hspeed, hero().x + 140);
-  EXPECT_DOUBLE_EQ(h->y - h->vspeed, hero().y - 103);
+  EXPECT_DOUBLE_EQ(h->y - h->vspeed, hero().y - 103 + art::kChestBelowOrigin);
   EXPECT_EQ(h->angle, 220);
   EXPECT_EQ(h->auraAngle, 40);
   EXPECT_EQ(name(h->aura), "draskTrailRight");
   ASSERT_NE(glow(), nullptr);
   EXPECT_DOUBLE_EQ(glow()->x, hero().x + 35);
-  EXPECT_DOUBLE_EQ(glow()->y, hero().y - 15);
+  EXPECT_DOUBLE_EQ(glow()->y, hero().y - 15 + art::kChestBelowOrigin);
   EXPECT_EQ(glow()->angle, 40);
   EXPECT_TRUE(engine().exists<objFlash2>());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "art/fighters.h"
+
 #include "art/catalogue.h"
 #include "tests/player_one/specials_fixture.h"
 
@@ -88,7 +90,7 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * r.shot.speed);
     EXPECT_DOUBLE_EQ(h->vspeed, 0);
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.head);  // moved once since
-    EXPECT_DOUBLE_EQ(h->y, f.y);
+    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin);
     EXPECT_EQ(name(h->sprite()), firesRight ? r.shot.headRight : r.shot.headLeft);
     EXPECT_EQ(h->xscale, !firesRight && r.shot.mirrorLeft ? -1 : 1);
     EXPECT_EQ(name(h->aura), firesRight ? r.shot.trailRight : r.shot.trailLeft);
@@ -98,7 +100,7 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     SpecialGlow* g = glow();
     ASSERT_NE(g, nullptr);
     EXPECT_DOUBLE_EQ(g->x, f.x + dir * r.shot.glow);
-    EXPECT_DOUBLE_EQ(g->y, f.y);
+    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin);
     EXPECT_EQ(g->angle, firesRight ? 0 : 180);
     EXPECT_EQ(name(g->sprite()), r.shot.glowSprite.empty() ? std::string(art::names::kHandGlow)
                                                            : std::string(r.shot.glowSprite));
@@ -222,7 +224,7 @@ TEST_P(ProjectileRows, PlacementReleaseFrameAndTheProjectile) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * r.shot.sx);
     EXPECT_DOUBLE_EQ(h->vspeed, r.shot.sy);
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.dx);
-    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.shot.dy);
+    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.shot.dy + art::kChestBelowOrigin);
     EXPECT_EQ(name(h->sprite()), r.shot.sprite);
     const sp::Mirror m = firesRight ? r.shot.right : r.shot.left;
     EXPECT_EQ(h->xscale, m == sp::Mirror::FightersOwn ? f.xscale : (m == sp::Mirror::Mirrored ? -1 : 1));
