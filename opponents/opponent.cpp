@@ -10,6 +10,7 @@
 #include "opponents/decision.h"
 #include "opponents/ia_states.h"
 #include "opponents/moves_tables.h"
+#include "opponents/specials.h"
 
 namespace duel {
 
@@ -221,6 +222,7 @@ void setupOpponents(eng::Engine& engine) {
     for (const std::string& name : poseSpriteNames(row)) engine.sprites().require(name);
   for (std::string_view sound : kSounds) engine.sounds().require(sound);
   requireOpponentMoveArt(engine);
+  setupOpponentSpecials(engine);
 }
 
 }  // namespace duel

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "fighter/generic_states.h"
+#include "fighter/specials.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "player_one/slots.h"
 #include "player_one/specials.h"
 
-#include "art/fighters.h"
 #include "shell/globals.h"
 
 namespace duel::player_one::specials {
@@ -29,14 +29,15 @@ constexpr std::string_view kDiagonalHeadRight = "drask5";
 constexpr std::string_view kDiagonalHeadLeft = "drask4";
 constexpr std::string_view kDiagonalTrail = "draskTrailRight";
 
+namespace shared = duel::specials;
+
 objPlayer1* asPlayerOne(Fighter& f) { return dynamic_cast<objPlayer1*>(&f); }
 
-int member(Slot pair, bool right) { return (pair == Slot::One ? 1 : 3) + (right ? 0 : 1); }
+int pairNumber(Slot pair) { return pair == Slot::One ? 1 : 2; }
+int member(Slot pair, bool right) { return shared::headMember(shared::playerOneRules(), pairNumber(pair), right); }
 
-// y is the fighter's y plus the row's offset; what flies is placed by the chest.
 SpecialHead& createHead(eng::Engine& e, Slot pair, bool right, double x, double y) {
-  return static_cast<SpecialHead&>(
-      e.create(specialHeadType(Side::PlayerOne, member(pair, right)), x, y + art::kChestBelowOrigin));
+  return shared::createHead(e, shared::playerOneRules(), pairNumber(pair), right, x, y);
 }
 
 // The head's image; the left-hand head of a special-1 pair keeps the rate it starts with.
@@ -48,10 +49,7 @@ void showOnHead(SpecialHead& h, Slot pair, bool right, eng::SpriteId sprite) {
 }
 
 SpecialGlow& createGlow(eng::Engine& e, double x, double y, std::string_view sprite, double angle) {
-  auto& g = static_cast<SpecialGlow&>(e.create(specialGlowType(Side::PlayerOne), x, y + art::kChestBelowOrigin));
-  if (!sprite.empty()) g.setSpriteWithRate(e.sprites().require(sprite));
-  g.angle = angle;
-  return g;
+  return shared::createGlow(e, Side::PlayerOne, x, y, sprite, angle);
 }
 
 }  // namespace
@@ -66,9 +64,7 @@ bool opponentToTheRight(const Fighter& f) {
   return o && clearlyAbove(o->x, f.x);
 }
 
-bool blockedAt(const Fighter& f, double x, double y) {
-  return f.engine().placeMeeting(f, x, y, eng::typeOf<objPared>()) != nullptr;
-}
+bool blockedAt(const Fighter& f, double x, double y) { return duel::specials::blockedAt(f, x, y); }
 
 void placeAcross(Fighter& f, double probe, double ifWall, double otherwise) {
   const Fighter* o = other(f);

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include "art/catalogue.h"
+#include "opponents/poses.h"
+#include "tests/opponents/specials_fixture.h"
+
+namespace duel::testing {
+namespace {
+
+namespace n = fighter_numbers;
+
+constexpr double kTol = 1e-6;
+
+// Every slot of every computer opponent holds its move, and every special's
+// pose has more images than the special waits for.
+TEST_F(OpponentSpecials, EverySlotIsFilledAndEveryPoseReachesItsLastImage) {
+  setupOpponents(engine());
+  EXPECT_TRUE(unfilledMoveSlots().empty()) << unfilledMoveSlots().front();
+  for (const OpponentRow& r : opponentRoster()) {
+    const auto& plan = plannedSlots(r);
+    for (Slot s : {Slot::form0special1, Slot::form0special2, Slot::form1special1, Slot::form1special2}) {
+      const std::string& state = plan[static_cast<std::size_t>(s)];
+      if (state.empty()) continue;
+      SCOPED_TRACE(::testing::Message() << r.name << " " << state);
+      const StateRef special = opponentMove(state);
+      const auto pose = os::poseOfSpecial(special);
+      ASSERT_TRUE(pose);
+      const int form = s == Slot::form1special1 || s == Slot::form1special2 ? 1 : 0;
+      const auto specs = poseSpecs(r, r.formMax == 0 ? 0 : form);
+      ASSERT_TRUE(specs);
+      const PoseTable poses = resolvePoses(engine(), *specs);
+      const PoseRow& p = poses[static_cast<std::size_t>(actionCode(*pose))];
+      EXPECT_GT(engine().sprites().get(p.sprite).imageCount, os::lastImageWaitedFor(special));
+    }
+  }
+  for (const os::ProjectileRow& row : os::projectileRows()) {
+    if (!row.shot.stillOn) continue;
+    EXPECT_GT(engine().sprites().get(engine().sprites().require(row.shot.sprite)).imageCount, *row.shot.stillOn)
+        << row.state;
+  }
+}
+
+// ------------------------------------------------------------------ held beams
+
+struct BeamCase {
+  std::string_view state;
+  double release;
+  int pair;
+  double head, speed;
+  std::string_view headLeft, headRight, trailLeft, trailRight;
+  double leftMirror;
+  double body;
+  std::string_view bodySprite;  // empty: its own
+  bool cameraBack;
+  bool chargeUp;
+};
+
+// clang-format off
+constexpr BeamCase kBeams[] = {
+    {"IAState_Fighter1Form0Special1",    7,  1, 165, 25, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 20, "", false, true},
+    {"EnemyState_Fighter1Form1Special1", 8,  1, 165, 18, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 20, "", false, true},
+    {"IAState_TorvikIxaSpecial1",        8,  1, 155, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 10, "PellorGunBody", true, false},
+    {"IAState_TorvikIxa2Special1",       10, 1, 155, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 10, "PellorGunBody", true, false},
+    {"IAState_LucraneForm0Special2",     5,  2, 170, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 25, "PellorGunBody", false, false},
+    {"IAState_QuenlarIxaSpecial1",       14, 1, 165, 36, "CoruskHead", "CoruskHead", "draskTrailLeft", "draskTrailRight", -1, 20, "CoruskBody", true, true},
+    {"IAState_SelwykSpecial1",           8,  1, 155, 36, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 10, "", false, true},
+    {"IAState_RamselOrn4Special1",       8,  1, 165, 36, "Reddrask5", "Reddrask4", "ReddraskTrailLeft", "ReddraskTrailRight", 1, 20, "Reddrask8", false, true},
+    {"IAState_NerithSpecial1",           8,  1, 165, 36, "Rosedrask5", "Rosedrask4", "RosedraskTrailLeft", "RosedraskTrailRight", 1, 20, "Rosedrask8", false, true},
+    {"IAState_NerithUlmSpecial1",        9,  1, 165, 36, "Rosedrask5", "Rosedrask4", "RosedraskTrailLeft", "RosedraskTrailRight", 1, 20, "Rosedrask8", false, true},
+};
+// clang-format on
+
+class BeamCases : public OpponentSpecials, public ::testing::WithParamInterface<BeamCase> {};
+
+TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
+  const BeamCase& c = GetParam();
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "player one to the right" : "player one to the left");
+    begin(c.state, right ? 400 : -400);
+    runSpecial();
+    ComputerOpponent& f = ia();
+    EXPECT_GE(lastImage(), c.release - kTol);
+    EXPECT_LT(imageBefore(), c.release - kTol);
+    EXPECT_EQ(f.state, c.pair == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold);
+    EXPECT_DOUBLE_EQ(f.ki, 0);
+    EXPECT_EQ(ref().special, c.cameraBack ? CameraMode::Fight : CameraMode::FollowOpponent);
+    EXPECT_EQ(startedInAll("soundDrask"), c.chargeUp ? 1 : 0);
+    EXPECT_TRUE(started(c.chargeUp ? "soundDraskHold" : "soundThalm", static_cast<int>(sounds_.size()) - 1));
+
+    // The opponent side's pairs start with the left-hand head.
+    const int member = (c.pair == 1 ? 1 : 3) + (right ? 1 : 0);
+    ASSERT_EQ(headCount(), 1);
+    SpecialHead* h = head(member);
+    ASSERT_NE(h, nullptr);
+    const double dir = right ? 1 : -1;
+    EXPECT_TRUE(h->hasAura);
+    EXPECT_DOUBLE_EQ(h->hspeed, dir * c.speed);
+    EXPECT_DOUBLE_EQ(h->vspeed, 0);
+    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.head);
+    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin);
+    EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
+    EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
+    EXPECT_EQ(name(h->aura), right ? c.trailRight : c.trailLeft);
+    EXPECT_EQ(h->angle, 0);
+    EXPECT_EQ(h->auraAngle, 0);
+
+    SpecialGlow* g = body();
+    ASSERT_NE(g, nullptr);
+    EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
+    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin);
+    EXPECT_EQ(g->angle, right ? 0 : 180);
+    EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
+    EXPECT_TRUE(engine().exists<objFlash2>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BeamCases, ::testing::ValuesIn(kBeams),
+                         [](const auto& info) { return std::string(info.param.state); });
+
+TEST_F(OpponentSpecials, PlayerOneAtTheSameXGetsTheRightHandHead) {
+  begin("IAState_Fighter1Form0Special1", 0);
+  hero().x = ia().x;
+  runSpecial();
+  ASSERT_NE(head(2), nullptr);
+  EXPECT_GT(head(2)->hspeed, 0);
+}
+
+// Beside player one on image 5 (right of it with a wall just beyond, else left),
+// then 90 px past it on the release, beaming back toward it.
+TEST_F(OpponentSpecials, RamselTezLeapsPastPlayerOneAndBeamsBack) {
+  for (bool wallBeyond : {false, true}) {
+    SCOPED_TRACE(wallBeyond ? "wall beyond player one" : "open room");
+    begin("IAState_RamselTezSpecial2", -300);
+    hero().x = wallBeyond ? wallFace(ia(), 1) - 60 : 700;
+    const double p1x = hero().x;
+    runToImage(6);
+    EXPECT_DOUBLE_EQ(ia().x, p1x + (wallBeyond ? 30 : -30));
+    EXPECT_FALSE(insideWall(ia()));
+    runSpecial();
+    EXPECT_EQ(ia().state, states::EnemyState_Special2Hold);
+    EXPECT_DOUBLE_EQ(ia().ki, 0);
+    EXPECT_EQ(startedInAll("soundDrask"), 0);
+    EXPECT_EQ(startedInAll("soundDraskHold"), 1);
+    EXPECT_FALSE(insideWall(ia()));
+    if (!wallBeyond) {
+      EXPECT_DOUBLE_EQ(ia().x, p1x + 60);
+      ASSERT_NE(head(3), nullptr);  // flies left, back at player one
+      EXPECT_DOUBLE_EQ(head(3)->x - head(3)->hspeed, ia().x - 152);
+      EXPECT_DOUBLE_EQ(head(3)->hspeed, -25);
+      EXPECT_DOUBLE_EQ(body()->x, ia().x - 7);
+    } else {
+      EXPECT_DOUBLE_EQ(ia().x, p1x - 60);
+      ASSERT_NE(head(4), nullptr);
+      EXPECT_GT(head(4)->hspeed, 0);
+    }
+  }
+}
+
+// A hit before the release: nothing flies, no ki is spent.
+TEST_F(OpponentSpecials, AHitDuringTheWindUpSpendsNothing) {
+  begin("IAState_QuenlarIxaSpecial1");
+  runToImage(5);
+  ia().state = states::EnemyState_Damage;
+  for (int k = 0; k < 40; ++k) runner.step();
+  EXPECT_EQ(headCount(), 0);
+  EXPECT_DOUBLE_EQ(ia().ki, 100);
+}
+
+// ------------------------------------------------------------------ free projectiles
+
+struct ProjectileCase {
+  std::string_view state;
+  double release;
+  int pair;
+  StateRef hold;
+  double dx, dy, sx, sy;
+  std::string_view sprite;
+  double leftX, leftY;
+  bool ownScale;
+  double still;  // -1: animates
+  bool flash;
+  bool cameraBack;
+};
+
+const StateRef kHold1 = states::EnemyState_Special1Hold;
+const StateRef kHold2 = states::EnemyState_Special2Hold;
+
+// clang-format off
+const ProjectileCase kProjectiles[] = {
+    {"IAState_Fighter1Form0Special2", 13, 2, kHold2, 10, -10, 36, 30, "Solmara", 1, 1, false, -1, true, false},
+    {"IAState_Fighter2Form0Special1",  6, 1, kHold1, 10, 0, 22, 0, "sFighter2Special", 1, 1, false, -1, false, false},
+    {"IAState_Fighter2Form0Special2",  7, 2, kHold2, 20, -6, 36, 30, "Solmara", 1, 1, false, -1, true, false},
+    {"IAState_Fighter2Form1Special1",  5, 1, kHold1, 10, 0, 22, 0, "sFighter2Special", 1, 1, false, -1, false, false},
+    {"IAState_TorvikIxaSpecial2",     10, 2, kHold2, 20, -6, 36, 30, "Solmara", 1, 1, false, -1, true, true},
+    {"IAState_LucraneForm0Special1",   7, 1, kHold1, 10, -6, 36, 0, "sFighter2Special", -1, -1, false, -1, false, false},
+    {"IAState_LucraneForm1Special1",   6, 1, kHold1, 20, -6, 36, 30, "sFighter2Special2", 1, 1, false, -1, true, false},
+    {"IAState_LucraneForm1Special2",   9, 2, kHold2, 0, 20, 36, 0, "LucraneSpecialAttack2", -1, 1, false, 4, false, false},
+    {"IAState_QuenlarIxaSpecial2",    10, 2, kHold2, 10, 0, 36, 0, "Solmara", 1, 1, false, -1, true, true},
+    {"IAState_DashelSpecial1",         9, 2, kHold1, 20, -6, 36, 30, "Solmara", 1, 1, false, -1, true, true},
+    {"IAState_OrbecSpecial1",          7, 1, kHold1, 10, -6, 36, -30, "sFighter2Special", -1, -1, false, -1, false, false},
+    {"IAState_OrbecSpecial2",          4, 2, kHold2, 0, 0, 0, 0, "OrbecSpecial2", 1, 1, true, 4, false, false},
+    {"IAState_RamselOrn4Special2",    10, 2, kHold2, 0, 20, 18, 0, "RamselOrn4Special", -1, 1, false, 0, false, false},
+    {"IAState_NerithSpecial2",        10, 2, kHold2, 10, 0, 20, 0, "NerithSpecial", 1, 1, false, -1, true, false},
+    {"IAState_KarthulSpecial1",        7, 1, kHold1, 10, 0, 18, 0, "KarthulSpecial", -1, 1, false, -1, false, false},
+    {"IAState_KarthulSpecial2",       11, 2, kHold2, 10, 0, 18, 15, "ImvaraSpecial", 1, 1, false, -1, true, false},
+    {"IAState_ImvaraSpecial1",        10, 1, kHold1, 10, 0, 18, 0, "ImvaraSpecial", 1, 1, false, -1, false, false},
+    {"IAState_ImvaraSpecial2",         8, 2, kHold2, 10, 0, 18, 0, "Solmara", 1, 1, false, -1, true, false},
+    {"IAState_PyndorSpecial1",         8, 1, kHold1, 35, 0, 0, 0, "PyndorSpecial", -1, 1, false, -1, true, false},
+    {"IAState_PyndorSpecial2",        11, 2, kHold2, 25, 0, 11, 0, "PyndorSpecial3", 1, 1, false, -1, true, false},
+    {"IAState_WendrelSpecial1",        6, 1, kHold1, 5, 0, 22, 0, "sFighter2Special", 1, 1, false, -1, false, false},
+    {"IAState_WendrelSpecial2",        7, 2, kHold2, 10, 0, 18, 0, "sWendrelSpecial", 1, 1, false, -1, true, false},
+};
+// clang-format on
+
+class ProjectileCases : public OpponentSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
+
+TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
+  const ProjectileCase& c = GetParam();
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "player one to the right" : "player one to the left");
+    begin(c.state, right ? 400 : -400);
+    bodiless(hero());  // a head thrown from beside player one would hit it at once
+    const int n = runSpecial();
+    ComputerOpponent& f = ia();
+    EXPECT_GE(lastImage(), c.release - kTol);
+    EXPECT_LT(imageBefore(), c.release - kTol);
+    EXPECT_EQ(f.state, c.hold);
+    EXPECT_DOUBLE_EQ(f.ki, 0);
+    EXPECT_EQ(ref().special, c.cameraBack ? CameraMode::Fight : CameraMode::FollowOpponent) << n;
+
+    // Placed beyond player one, the fighter may throw the other way.
+    const bool toRight = !clearlyBelow(hero().x, f.x);
+    const int member = (c.pair == 1 ? 1 : 3) + (toRight ? 1 : 0);
+    ASSERT_EQ(headCount(), 1);
+    SpecialHead* h = head(member);
+    ASSERT_NE(h, nullptr);
+    const double dir = toRight ? 1 : -1;
+    EXPECT_FALSE(h->hasAura);
+    EXPECT_DOUBLE_EQ(h->hspeed, dir * c.sx);
+    EXPECT_DOUBLE_EQ(h->vspeed, c.sy);
+    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.dx);
+    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + art::kChestBelowOrigin);
+    EXPECT_EQ(name(h->sprite()), c.sprite);
+    if (c.ownScale) {
+      EXPECT_EQ(h->xscale, f.xscale);
+    } else {
+      EXPECT_EQ(h->xscale, toRight ? 1 : c.leftX);
+      EXPECT_EQ(h->yscale, toRight ? 1 : c.leftY);
+    }
+    if (c.still >= 0) {
+      EXPECT_DOUBLE_EQ(h->image(), c.still);
+      EXPECT_DOUBLE_EQ(h->imageSpeed, 0);
+    }
+    EXPECT_EQ(engine().exists<objFlash2>(), c.flash);
+    EXPECT_EQ(body(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProjectileCases, ::testing::ValuesIn(kProjectiles),
+                         [](const auto& info) { return std::string(info.param.state); });
+
+// Above: 50 px beyond player one and 40 above, or on the near side with a wall
+// 60 px beyond it; beside: the same with 60 and 70 at the fighter's height.
+TEST_F(OpponentSpecials, PlacementsBeyondPlayerOne) {
+  struct Case {
+    std::string_view state;
+    bool wallBeyond;
+    double dx, dy;
+  };
+  for (const Case& c : {Case{"IAState_Fighter1Form0Special2", false, -50, -40},
+                        Case{"IAState_Fighter1Form0Special2", true, 50, -40},
+                        Case{"IAState_NerithSpecial2", false, -60, 0},
+                        Case{"IAState_NerithSpecial2", true, 60, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.state << (c.wallBeyond ? " wall" : " open"));
+    begin(c.state);
+    // Player one on the fighter's left, the left wall just beyond it or far away.
+    hero().x = c.wallBeyond ? wallFace(ia(), -1) + 40 : 700;
+    const double p1x = hero().x, y = ia().y;
+    step();
+    EXPECT_DOUBLE_EQ(ia().x, p1x + c.dx);
+    EXPECT_DOUBLE_EQ(ia().y, c.dy ? hero().y + c.dy : y);
+  }
+}
+
+TEST_F(OpponentSpecials, StepPlacesTheFighterInFrontOfPlayerOneOnImageFive) {
+  begin("IAState_ImvaraSpecial2");
+  runToImage(5);
+  const double scale = ia().xscale;
+  step();
+  EXPECT_DOUBLE_EQ(ia().x, hero().x + 45 * scale);
+}
+
+// Dashel's projectile is of the other pair: it is free the frame after the release.
+TEST_F(OpponentSpecials, DashelsFirstSpecialFreesTheFighterWhileItsProjectileFlies) {
+  begin("IAState_DashelSpecial1");
+  bodiless(hero());
+  runSpecial();
+  runner.step();
+  EXPECT_EQ(ia().state, states::IAState_Normal);
+  EXPECT_EQ(ia().timer(fighter_timer::kDecision), 10);
+  EXPECT_EQ(headCount(), 1);
+  EXPECT_EQ(ref().special, CameraMode::Fight);
+}
+
+// A missing projectile keeps its user in the hold until its four seconds end.
+TEST_F(OpponentSpecials, AStillProjectileHoldsItsUserForFourSeconds) {
+  begin("IAState_PyndorSpecial1", -600);
+  runSpecial();
+  int frames = 0;
+  while (ia().state == states::EnemyState_Special1Hold && frames < 400) {
+    runner.step();
+    ++frames;
+  }
+  EXPECT_EQ(ia().state, states::IAState_Normal);
+  EXPECT_NEAR(frames, 4 * eng::kFramesPerSecond, 2);
+}
+
+// ------------------------------------------------------------------ the clash
+
+// An opponent's beam meets player one's head-on: both sides' objects clash.
+TEST_F(OpponentSpecials, OpponentBeamsClashWithPlayerOnes) {
+  begin("IAState_Fighter1Form0Special1", -600);
+  runSpecial();
+  SpecialHead* theirs = head(1);
+  ASSERT_NE(theirs, nullptr);
+  auto& mine = static_cast<SpecialHead&>(
+      engine().create(specialHeadType(Side::PlayerOne, 1), hero().x + 100, theirs->y));
+  mine.show(engine().sprites().require("drask4"));
+  mine.hspeed = 25;
+  hero().state = states::PlayerState_Special1Hold;  // or player one's head would go at once
+  int frames = 0;
+  while (headCount() > 0 && frames < 60) {
+    runner.step();
+    ++frames;
+  }
+  EXPECT_EQ(headCount(), 0) << "the opponent's head never met player one's";
+  EXPECT_LT(frames, 20);
+  EXPECT_TRUE(engine().exists<objExplosion>());
+  EXPECT_EQ(engine().count(specialHeadType(Side::PlayerOne, 1)), 0);
+  EXPECT_LT(hero().x, ia().x - 165);  // met between the fighters
+  EXPECT_DOUBLE_EQ(ia().ki, 0);
+}
+
+}  // namespace
+}  // namespace duel::testing
