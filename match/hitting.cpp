@@ -9,7 +9,7 @@
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
-#include "match/special_objects.h"
+#include "match/super_objects.h"
 #include "shell/globals.h"
 
 namespace duel {

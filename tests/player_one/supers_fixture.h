@@ -11,7 +11,7 @@
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
-#include "player_one/specials.h"
+#include "player_one/supers.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {

@@ -2,8 +2,8 @@
 // hand toward player one, with the beam's body and a flash, while the fighter
 // holds its pose. One row per state.
 #include "fighter/generic_states.h"
-#include "fighter/specials.h"
-#include "opponents/specials.h"
+#include "fighter/supers.h"
+#include "opponents/supers.h"
 
 namespace duel::opponent_specials {
 

@@ -4,10 +4,10 @@
 
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
-#include "fighter/specials.h"
+#include "fighter/supers.h"
 #include "match/camera.h"
 #include "opponents/opponent.h"
-#include "opponents/specials.h"
+#include "opponents/supers.h"
 #include "shell/globals.h"
 
 namespace duel::opponent_specials {

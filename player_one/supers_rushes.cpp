@@ -3,7 +3,7 @@
 // multi-hit rushes. Each rush is a list of image events, run in list order.
 #include "fighter/generic_states.h"
 #include "match/camera.h"
-#include "player_one/specials.h"
+#include "player_one/supers.h"
 
 namespace duel::player_one::specials {
 

@@ -6,7 +6,7 @@
 
 #include "fighter/generic_states.h"
 #include "match/hitting.h"
-#include "match/special_objects.h"
+#include "match/super_objects.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "fighter/generic_states.h"
-#include "fighter/specials.h"
+#include "fighter/supers.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "player_one/slots.h"
-#include "player_one/specials.h"
+#include "player_one/supers.h"
 
 #include "shell/globals.h"
 

@@ -8,7 +8,7 @@
 #include "art/fighters.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
-#include "opponents/specials.h"
+#include "opponents/supers.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {

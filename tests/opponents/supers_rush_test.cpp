@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 #include "shell/game.h"
 #include "shell/rooms.h"
-#include "tests/opponents/specials_fixture.h"
+#include "tests/opponents/supers_fixture.h"
 
 namespace duel::testing {
 namespace {

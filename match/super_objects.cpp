@@ -1,4 +1,4 @@
-#include "match/special_objects.h"
+#include "match/super_objects.h"
 
 #include <cstdio>
 #include <cstdlib>

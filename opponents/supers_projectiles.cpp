@@ -2,8 +2,8 @@
 // from where the fighter stands, from above and beyond player one, from beyond
 // it at the fighter's own height, or after a step in front of it. One row per state.
 #include "fighter/generic_states.h"
-#include "fighter/specials.h"
-#include "opponents/specials.h"
+#include "fighter/supers.h"
+#include "opponents/supers.h"
 
 namespace duel::opponent_specials {
 

@@ -3,10 +3,10 @@
 // it, or close with a straight beam or a projectile. Each rush is a list of
 // image events, run in list order.
 #include "fighter/generic_states.h"
-#include "fighter/specials.h"
+#include "fighter/supers.h"
 #include "match/camera.h"
 #include "opponents/ia_states.h"
-#include "opponents/specials.h"
+#include "opponents/supers.h"
 #include "shell/globals.h"
 
 namespace duel::opponent_specials {

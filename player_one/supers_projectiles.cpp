@@ -2,7 +2,7 @@
 // fighter stands, from above and beyond the opponent, from beyond it at the
 // fighter's own height, or after a dash in front of it. One row per state.
 #include "fighter/generic_states.h"
-#include "player_one/specials.h"
+#include "player_one/supers.h"
 
 namespace duel::player_one::specials {
 

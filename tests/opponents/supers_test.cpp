@@ -2,7 +2,7 @@
 
 #include "art/catalogue.h"
 #include "opponents/poses.h"
-#include "tests/opponents/specials_fixture.h"
+#include "tests/opponents/supers_fixture.h"
 
 namespace duel::testing {
 namespace {

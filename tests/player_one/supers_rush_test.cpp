@@ -2,7 +2,7 @@
 
 #include "art/fighters.h"
 
-#include "tests/player_one/specials_fixture.h"
+#include "tests/player_one/supers_fixture.h"
 
 namespace duel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "fighter/specials.h"
+#include "fighter/supers.h"
 
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
