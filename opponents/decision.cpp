@@ -131,12 +131,8 @@ Outcome decide(Fighter& self, const OpponentRow& row) {
 void applyOutcome(Fighter& self, Outcome o) {
   using namespace fighter_timer;
   using namespace decision_timing;
+  // Every slot a list can draw holds a move (the start-up lists of empty slots are empty).
   auto enter = [&](const StateRef& s) {
-    if (s.isNone()) {
-      // The move is not there yet: keep deciding.
-      self.setTimer(kDecision, kNextDecision);
-      return false;
-    }
     self.state = s;
     return true;
   };

@@ -169,18 +169,5 @@ TEST_F(DecisionFlow, RangeEdgeAtTenPixels) {
 }
 
 // A slot that holds no move yet: the state stays and the decision comes again 10 frames later.
-TEST_F(DecisionFlow, EmptySlotKeepsDeciding) {
-  fight(n::objIAFighter1);
-  ComputerOpponent& f = ia();
-  f.airattack = StateRef::none();
-  placeNear();
-  f.grounded = false;
-  f.state = states::IAState_Normal;
-  f.setTimer(fighter_timer::kDecision, 0);
-  f.onTimer(fighter_timer::kDecision);
-  EXPECT_EQ(f.state, states::IAState_Normal);
-  EXPECT_EQ(f.timer(fighter_timer::kDecision), 10);
-}
-
 }  // namespace
 }  // namespace duel::testing

@@ -80,6 +80,12 @@ TEST(OpponentFightRunF5, TheDeveloperKeyRestartsTheGameFromAFight) {
   EXPECT_NE(runner.engine().room(), rooms::Fight_LocalVS);
 }
 
+TEST(MoveSlots, EverySlotOfEveryFighterMeantToHoldAMoveHoldsOne) {
+  eng::HeadlessRunner runner(setupGame, 1);
+  const std::vector<std::string> empty = emptyMoveSlots();
+  EXPECT_TRUE(empty.empty()) << empty.size() << " empty, the first " << empty.front();
+}
+
 TEST(DirectFightStart, RefusesNumbersOfTheWrongSideAndStagesOutOfRange) {
   eng::HeadlessRunner runner(setupGame, 1);
   EXPECT_NE(directFightProblem(DirectFight{FighterNumber(24), FighterNumber(25), 0, false}), "");
