@@ -271,7 +271,7 @@ Buffer chargeBlueFenn(double shift) {
   Buffer b = buffer(1.4);
   tone(b, 0, 1.0, Wave::Saw, hz(38 + shift), hz(62 + shift), 0.01, 0.5, 0.35);
   tone(b, 0, 1.4, Wave::Sine, hz(50 + shift), hz(74 + shift), 0.02, 0.5, 0.45);
-  noise(b, 0, 1.4, 200, 1500, 9000, 0.05, 0.45, 0.6, 71 + static_cast<std::uint32_t>(shift));
+  noise(b, 0, 1.4, 200, 1500, 9000, 0.05, 0.45, 0.6, static_cast<std::uint32_t>(71 + shift));
   stab(b, 0.3, 1.1, {62 + shift, 69 + shift, 74 + shift}, 0.25, 0.4);
   soften(b, 6000);
   return b;

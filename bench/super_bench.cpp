@@ -15,7 +15,10 @@ namespace {
 // One headless logic frame of a fight with two held beams and their trails in
 // play, one per side, flying past each other at different heights: player
 // one's own first special, and the opponent held in its special-1 hold with a
-// head made directly. Both are fired anew whenever either beam is gone.
+// head made directly. Both are fired anew whenever either beam is gone, and
+// the fight starts afresh every few volleys: flashes and trails left by one
+// volley live on while the next is in play, so without the fresh start the
+// cost per frame would grow with the length of the run.
 void BM_TwoHeldBeamsFrame(benchmark::State& state) {
   eng::HeadlessRunner runner(duel::setupGame, 5);
   runner.step();
@@ -44,16 +47,21 @@ void BM_TwoHeldBeamsFrame(benchmark::State& state) {
   auto bothInPlay = [&] {
     return duel::pairHeadExists(e, duel::Side::PlayerOne, 1) && duel::pairHeadExists(e, duel::Side::Opponent, 1);
   };
+  constexpr int kVolleysPerFight = 8;
   fightFresh();
   fire();
   std::uint64_t frames = 0;
+  int volleys = 0;
   for (auto _ : state) {
     runner.step();
     ++frames;
     // Casting: player one's beam is not out yet for the first frames of each round.
     if (frames > 40 && !bothInPlay()) {
       state.PauseTiming();
-      if (e.room() != duel::rooms::Fight_LocalVS) fightFresh();
+      if (++volleys == kVolleysPerFight || e.room() != duel::rooms::Fight_LocalVS) {
+        fightFresh();
+        volleys = 0;
+      }
       fire();
       frames = 0;
       state.ResumeTiming();

@@ -4,6 +4,16 @@
 
 namespace eng {
 
+namespace {
+bool sameRect(const RectF& a, const RectF& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+}  // namespace
+
+bool DisplayLayer::operator==(const DisplayLayer& other) const {
+  return sameRect(source, other.source) && sameRect(dest, other.dest) && cmds == other.cmds;
+}
+
 void DisplayList::reset() {
   room.cmds.clear();
   gui.cmds.clear();

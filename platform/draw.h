@@ -21,6 +21,7 @@ struct SpriteCmd {
   double angle = 0;  // degrees, counter-clockwise on screen
   Color tint = kWhite;
   double alpha = 1;
+  bool operator==(const SpriteCmd&) const = default;
 };
 
 struct RectCmd {
@@ -28,6 +29,7 @@ struct RectCmd {
   Color color;
   double alpha = 1;
   bool outline = false;
+  bool operator==(const RectCmd&) const = default;
 };
 
 struct CircleCmd {
@@ -35,6 +37,7 @@ struct CircleCmd {
   Color color;
   double alpha = 1;
   bool outline = false;
+  bool operator==(const CircleCmd&) const = default;
 };
 
 struct TextCmd {
@@ -46,6 +49,7 @@ struct TextCmd {
   HAlign halign = HAlign::Left;
   VAlign valign = VAlign::Top;
   double scale = 1;
+  bool operator==(const TextCmd&) const = default;
 };
 
 using DrawCmd = std::variant<SpriteCmd, RectCmd, CircleCmd, TextCmd>;
@@ -56,6 +60,8 @@ struct DisplayLayer {
   RectF source;
   RectF dest;
   std::vector<DrawCmd> cmds;
+  // Same commands shown in the same place (so the same pixels).
+  bool operator==(const DisplayLayer& other) const;
 };
 
 inline constexpr int kWindowWidth = 1280;
@@ -67,6 +73,7 @@ struct DisplayList {
   DisplayLayer gui;     // the over-screen layer
   DisplayLayer screen;  // window coordinates, above everything (the advertisement card)
   void reset();
+  bool operator==(const DisplayList&) const = default;
 };
 
 class Draw {

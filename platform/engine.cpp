@@ -33,6 +33,7 @@ ObjectType& ObjectType::define(std::string name, const ObjectType* parent, Facto
     std::abort();
   }
   auto type = std::unique_ptr<ObjectType>(new ObjectType(name, parent, std::move(make), std::move(declare)));
+  type->index_ = static_cast<int>(reg.size());
   ObjectType& ref = *type;
   reg.emplace(std::move(name), std::move(type));
   return ref;
@@ -122,8 +123,20 @@ void Instance::setTimer(int i, int frames) {
   timerSkipFrame_.at(i) = countdownAhead ? engine_->frame_ : 0;
 }
 
+void Instance::countLive(int delta) {
+  if (!tables_) return;
+  ++tables_->membership;
+  std::vector<int>& counts = tables_->live;
+  for (const ObjectType* t = type_; t; t = t->parent()) {
+    auto k = static_cast<std::size_t>(t->index());
+    if (k >= counts.size()) counts.resize(k + 1, 0);
+    counts[k] += delta;
+  }
+}
+
 void Instance::destroy() {
   if (destroyed_) return;
+  if (!outOfPlay_) countLive(-1);
   destroyed_ = true;
   destroyedInCollisions_ = engine_ && engine_->inCollisionPhase_;
 }
@@ -139,8 +152,12 @@ Instance::Shape Instance::shapeAt(double px, double py) const {
   s.present = true;
   double lx[4] = {m.left * xscale, m.right * xscale, m.right * xscale, m.left * xscale};
   double ly[4] = {m.top * yscale, m.top * yscale, m.bottom * yscale, m.bottom * yscale};
-  double a = std::fmod(angle, 360.0);
-  if (a < 0) a += 360.0;
+  double a = angle;
+  // fmod leaves [0, 360) as it is; it is dear enough to spare in the usual case.
+  if (!(a >= 0 && a < 360.0)) {
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360.0;
+  }
   if (a == 0) {
     s.box = RectF{px + std::min(lx[0], lx[1]), py + std::min(ly[0], ly[2]), px + std::max(lx[0], lx[1]),
                   py + std::max(ly[0], ly[2])};
@@ -342,6 +359,8 @@ Instance& Engine::create(const ObjectType& type, double px, double py) {
   inst->bornFrame_ = frame_;
   // The animation phase comes after collisions: without this it would move on before the first draw.
   if (inCollisionPhase_) inst->holdImageFrame_ = frame_;
+  inst->tables_ = state_.tables.get();
+  inst->countLive(+1);
   Instance& ref = *inst;
   state_.instances.push_back(std::move(inst));
   ref.onCreate();
@@ -355,23 +374,36 @@ Instance* Engine::find(InstanceId id) const {
   return nullptr;
 }
 
-bool Engine::exists(const ObjectType& type) const { return first(type) != nullptr; }
-
-int Engine::count(const ObjectType& type) const {
-  int n = 0;
-  for (const auto& i : state_.instances)
-    if (i->live() && i->is(type)) ++n;
-  return n;
+int Engine::liveCount(const ObjectType& type) const {
+  const std::vector<int>& counts = state_.tables->live;
+  auto k = static_cast<std::size_t>(type.index());
+  return k < counts.size() ? counts[k] : 0;
 }
 
+bool Engine::exists(const ObjectType& type) const { return liveCount(type) > 0; }
+
+int Engine::count(const ObjectType& type) const { return liveCount(type); }
+
 Instance* Engine::first(const ObjectType& type) const {
+  if (liveCount(type) == 0) return nullptr;
+  TypeTables& t = *state_.tables;
+  auto k = static_cast<std::size_t>(type.index());
+  if (k >= t.first.size()) t.first.resize(k + 1);
+  TypeTables::First& f = t.first[k];
+  if (f.stamp == t.membership) return f.instance;
+  f.stamp = t.membership;
+  f.instance = nullptr;
   for (const auto& i : state_.instances)
-    if (i->live() && i->is(type)) return i.get();
-  return nullptr;
+    if (i->live() && i->is(type)) {
+      f.instance = i.get();
+      break;
+    }
+  return f.instance;
 }
 
 std::vector<Instance*> Engine::all(const ObjectType& type) const {
   std::vector<Instance*> out;
+  if (liveCount(type) == 0) return out;
   for (const auto& i : state_.instances)
     if (i->live() && i->is(type)) out.push_back(i.get());
   return out;
@@ -385,6 +417,7 @@ std::vector<Instance*> Engine::instances() const {
 }
 
 Instance* Engine::nearest(double px, double py, const ObjectType& type) const {
+  if (liveCount(type) == 0) return nullptr;
   Instance* best = nullptr;
   double bestD = 0;
   for (const auto& i : state_.instances) {
@@ -399,13 +432,17 @@ Instance* Engine::nearest(double px, double py, const ObjectType& type) const {
 }
 
 void Engine::destroyAll(const ObjectType& type) {
+  if (liveCount(type) == 0) return;
   for (const auto& i : state_.instances)
     if (i->live() && i->is(type)) i->destroy();
 }
 
 void Engine::takeOutOfPlay(const ObjectType& type) {
   for (const auto& i : state_.instances)
-    if (!i->destroyed_ && i->is(type)) i->outOfPlay_ = true;
+    if (!i->destroyed_ && !i->outOfPlay_ && i->is(type)) {
+      i->countLive(-1);
+      i->outOfPlay_ = true;
+    }
 }
 
 namespace {
@@ -461,6 +498,7 @@ bool Engine::overlap(const Instance::Shape& a, const Instance::Shape& b) const {
 }
 
 Instance* Engine::placeMeeting(const Instance& self, double px, double py, const ObjectType& type) const {
+  if (liveCount(type) == 0) return nullptr;
   Instance::Shape s = self.shapeAt(px, py);
   if (!s.present) return nullptr;
   for (const auto& i : state_.instances) {
@@ -561,10 +599,23 @@ void Engine::drawPhase() {
     draw_.sprite(bg, 0, s.originX * sx, s.originY * sy, sx, sy);
   }
 
-  std::vector<Instance*> order;
+  std::vector<Instance*>& order = drawOrder_;
+  order.clear();
   for (const auto& i : state_.instances)
     if (i->live() && i->visible) order.push_back(i.get());
-  std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  auto further = [](const Instance* a, const Instance* b) { return a->depth > b->depth; };
+  // Both sorts are stable, so they give the same order; a room of a few dozen
+  // instances, nearly in order already, is cheaper by insertion.
+  if (order.size() <= 64) {
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      Instance* moving = order[k];
+      std::size_t j = k;
+      for (; j > 0 && further(moving, order[j - 1]); --j) order[j] = order[j - 1];
+      order[j] = moving;
+    }
+  } else {
+    std::stable_sort(order.begin(), order.end(), further);
+  }
   for (Instance* i : order)
     if (i->live()) i->onDraw(draw_);
 
@@ -592,6 +643,64 @@ void Engine::drawPhase() {
     ads_.drawCard(draw_, cardFont_);
   }
   draw_.setLayer(nullptr);
+}
+
+const Instance::Shape& Engine::cachedShape(std::size_t k) {
+  ShapeSlot& slot = shapes_[k];
+  if (slot.stamp != shapeStamp_) {
+    slot.shape = state_.instances[k]->shape();
+    slot.stamp = shapeStamp_;
+  }
+  return slot.shape;
+}
+
+const std::vector<std::uint32_t>& Engine::partners(const ObjectType& other, std::size_t n) {
+  for (std::size_t k = 0; k < partnersUsed_; ++k)
+    if (partners_[k].type == &other) return partners_[k].indices;
+  if (partnersUsed_ == partners_.size()) partners_.emplace_back();
+  PartnerList& p = partners_[partnersUsed_++];
+  p.type = &other;
+  p.indices.clear();
+  const auto& list = state_.instances;
+  for (std::size_t b = 0; b < n; ++b) {
+    const Instance* B = list[b].get();
+    // Both marks are for good: such an instance is never a partner again this phase.
+    if (B->outOfPlay_ || (B->destroyed_ && !B->destroyedInCollisions_)) continue;
+    if (B->is(other)) p.indices.push_back(static_cast<std::uint32_t>(b));
+  }
+  return p.indices;
+}
+
+void Engine::collisionPhase() {
+  inCollisionPhase_ = true;
+  auto& list = state_.instances;
+  const std::size_t n = list.size();
+  if (shapes_.size() < n) shapes_.resize(n);
+  // Shapes are cached until a handler runs: only handlers move things in this phase.
+  ++shapeStamp_;
+  partnersUsed_ = 0;
+  for (std::size_t a = 0; a < n; ++a) {
+    Instance* A = list[a].get();
+    if (!A->live()) continue;
+    const auto& handlers = A->type().handlers();
+    for (const ObjectType::Handler& h : handlers) {
+      // Partners of the type in room order, as the full walk would meet them.
+      const std::vector<std::uint32_t>& cands = partners(*h.other, n);
+      for (std::uint32_t b : cands) {
+        if (!A->live()) break;
+        Instance* B = list[b].get();
+        if (B == A || B->outOfPlay_) continue;
+        if (B->destroyed_ && !B->destroyedInCollisions_) continue;
+        const Instance::Shape& sa = cachedShape(a);
+        if (!sa.present) break;
+        if (!overlap(sa, cachedShape(b))) continue;
+        h.fn(*A, *B);
+        ++shapeStamp_;
+      }
+      if (!A->live()) break;
+    }
+  }
+  inCollisionPhase_ = false;
 }
 
 void Engine::frame(std::span<const InputEvent> events) {
@@ -635,7 +744,8 @@ void Engine::frame(std::span<const InputEvent> events) {
   timersDoneFrame_ = frame_;
 
   // 3. key presses
-  std::vector<Key> keys(input_.keysPressed().begin(), input_.keysPressed().end());
+  std::vector<Key>& keys = keysScratch_;
+  keys.assign(input_.keysPressed().begin(), input_.keysPressed().end());
   if (!keys.empty()) {
     n = list.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -661,24 +771,7 @@ void Engine::frame(std::span<const InputEvent> events) {
   }
 
   // 6. collisions
-  inCollisionPhase_ = true;
-  n = list.size();
-  for (std::size_t a = 0; a < n; ++a) {
-    Instance* A = list[a].get();
-    if (!A->live()) continue;
-    const auto& handlers = A->type().handlers();
-    for (const ObjectType::Handler& h : handlers) {
-      for (std::size_t b = 0; b < n && A->live(); ++b) {
-        Instance* B = list[b].get();
-        if (B == A || B->outOfPlay_) continue;
-        if (B->destroyed_ && !B->destroyedInCollisions_) continue;
-        if (!B->is(*h.other)) continue;
-        if (overlap(A->shape(), B->shape())) h.fn(*A, *B);
-      }
-      if (!A->live()) break;
-    }
-  }
-  inCollisionPhase_ = false;
+  collisionPhase();
 
   // 7. animation
   for (std::size_t k = 0; k < list.size(); ++k) {
@@ -712,6 +805,7 @@ void Engine::frame(std::span<const InputEvent> events) {
 
   // 8. draw
   drawPhase();
+  if (drawnHook_) drawnHook_(*this);
 
   // 9. the room change asked for during the frame
   purge();

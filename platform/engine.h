@@ -33,6 +33,20 @@ class Engine;
 class Instance;
 class JsonObject;
 
+// A room's live instances per type, each counted for its type and every
+// parent, and the first live one of a type as last looked up, so that
+// existence tests and lookups need no walk over the room.
+struct TypeTables {
+  std::vector<int> live;
+  struct First {
+    std::uint64_t stamp = 0;  // `membership` when it was looked up
+    Instance* instance = nullptr;
+  };
+  std::vector<First> first;
+  // Changes whenever an instance joins or leaves play.
+  std::uint64_t membership = 1;
+};
+
 using CollisionFn = std::function<void(Instance& self, Instance& other)>;
 
 class ObjectType {
@@ -47,6 +61,8 @@ class ObjectType {
 
   const std::string& name() const { return name_; }
   const ObjectType* parent() const { return parent_; }
+  // Dense number in definition order, for per-type tables.
+  int index() const { return index_; }
   // True for this type and every type below it.
   bool isA(const ObjectType& other) const;
   std::unique_ptr<Instance> make() const;
@@ -66,6 +82,7 @@ class ObjectType {
   void runDeclare() const;
   std::string name_;
   const ObjectType* parent_;
+  int index_ = 0;
   Factory make_;
   mutable Declare declare_;
   std::vector<Handler> own_;
@@ -180,6 +197,9 @@ class Instance {
   bool destroyed_ = false;
   bool destroyedInCollisions_ = false;
   bool outOfPlay_ = false;
+  // The per-type tables of the room this instance belongs to.
+  TypeTables* tables_ = nullptr;
+  void countLive(int delta);
 };
 
 // CRTP base: `class objFoo : public eng::Object<objFoo, ParentClass>`.
@@ -298,6 +318,8 @@ class Engine {
   // Adds the game's own values (its globals) to each frame of a headless trace.
   void setTraceHook(std::function<void(Engine&, JsonObject&)> hook) { traceHook_ = std::move(hook); }
   void traceGame(JsonObject& out) { if (traceHook_) traceHook_(*this, out); }
+  // Runs right after the draw phase, before the room change: the frame as it is shown.
+  void setDrawnHook(std::function<void(Engine&)> hook) { drawnHook_ = std::move(hook); }
 
   // Starts the game in the first room.
   void start();
@@ -353,6 +375,9 @@ class Engine {
  private:
   struct RoomState {
     std::vector<std::unique_ptr<Instance>> instances;
+    // On the heap: instances point at it and the state moves when a kept room
+    // is stored or resumed.
+    std::unique_ptr<TypeTables> tables = std::make_unique<TypeTables>();
     View view;
     double guiW = 0, guiH = 0;
     std::vector<VirtualKey> vkeys;
@@ -370,6 +395,10 @@ class Engine {
   void drawPhase();
   void applyViewFollow();
   bool overlap(const Instance::Shape& a, const Instance::Shape& b) const;
+  int liveCount(const ObjectType& type) const;
+  void collisionPhase();
+  const Instance::Shape& cachedShape(std::size_t k);
+  const std::vector<std::uint32_t>& partners(const ObjectType& other, std::size_t n);
 
   Sprites sprites_;
   Sounds sounds_;
@@ -390,11 +419,27 @@ class Engine {
   Pending pending_;
   std::function<void(Engine&)> restartHook_;
   std::function<void(Engine&, JsonObject&)> traceHook_;
+  std::function<void(Engine&)> drawnHook_;
   bool inCollisionPhase_ = false;
 
   std::uint64_t frame_ = 0;
   std::uint64_t timersDoneFrame_ = 0;  // the last frame whose timers phase has run
   std::uint64_t nextId_ = 1;
+  // Scratch of the collision phase, kept between frames to spare allocations.
+  struct ShapeSlot {
+    Instance::Shape shape;
+    std::uint64_t stamp = 0;
+  };
+  std::vector<ShapeSlot> shapes_;
+  std::uint64_t shapeStamp_ = 0;  // bumped whenever a handler may have moved anything
+  struct PartnerList {
+    const ObjectType* type = nullptr;
+    std::vector<std::uint32_t> indices;
+  };
+  std::vector<PartnerList> partners_;
+  std::size_t partnersUsed_ = 0;
+  std::vector<Instance*> drawOrder_;
+  std::vector<Key> keysScratch_;
   DisplayList display_;
   Draw draw_;
   FontId cardFont_;

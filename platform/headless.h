@@ -7,12 +7,16 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/render.h"
 
 namespace eng {
+
+// The longest run a tool or a script may ask for.
+inline constexpr std::uint64_t kMaxFrames = 10'000'000;
 
 // One line of an input script: the event is fed at the start of `frame`.
 struct ScriptEvent {
@@ -24,9 +28,14 @@ struct ScriptEvent {
 // Parses "<frame> key down|up <KEY>", "<frame> mouse move <x> <y>",
 // "<frame> mouse down|up left|right|middle", "<frame> pad connect|disconnect <slot>",
 // "<frame> pad down|up <slot> <button>", "<frame> pad axis <slot> <axis> <value>",
-// "<frame> touch down|up|move <finger> <x> <y>". Blank lines and '#' comments are
-// skipped. On a bad line returns false with the line number and reason in `error`.
+// "<frame> touch down|up|move <finger> <x> <y>". Frames are whole numbers from 1 to
+// kMaxFrames, slots 0..11, fingers whole numbers, axis values -1..1, positions finite.
+// A word in double quotes may hold spaces: 3 key down "Left Shift". Blank lines and
+// '#' comments are skipped. On a bad line returns false with the line number and
+// reason in `error`; a bad word is quoted shortened.
 bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& error);
+// A word for an error message: quoted, and cut short when long.
+std::string quoteForMessage(std::string_view word);
 
 class HeadlessRunner {
  public:
@@ -34,6 +43,8 @@ class HeadlessRunner {
   // Builds the engine with a fixed random sequence from `seed`, runs `setup`, starts the game.
   explicit HeadlessRunner(const Setup& setup, std::uint64_t seed = 1);
   ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
   Engine& engine() { return *engine_; }
 
@@ -54,21 +65,37 @@ class HeadlessRunner {
   void run(std::uint64_t frames);
   std::uint64_t frame() const { return engine_->frameNumber(); }
 
-  // The last frame as a trace object: frame, room, sounds started and stopped,
-  // the game's globals and every live instance.
+  // The current state as a trace object: frame, room, sounds started and stopped,
+  // the game's globals, every live instance and the state sum.
   std::string traceLine() const;
-  void setTraceOutput(std::ostream* out) { trace_ = out; }
+  // Each frame then writes one such line, taken as the frame is drawn (before a
+  // room change at its end), so trace frame N and shot N show the same moment.
+  // With `fields`, each line also lists every value the sum covers, by name.
+  void setTraceOutput(std::ostream* out, bool fields = false);
+  // Keeps the state sum of every frame as drawn (on while tracing).
+  void setStateSums(bool on);
+  // The sum of the last frame as drawn; 0 while sums are off.
+  std::uint64_t drawnSum() const;
   // Sound calls of the last frame.
   std::vector<SoundCall> lastSoundCalls() const { return engine_->audio().calls(); }
 
-  // PNG frames: every `every` frames into `dir` as frame-NNNNNN.png.
-  void setShots(std::string dir, int every);
+  // PNG frames: every `every` frames into `dir` as frame-NNNNNN.png. False when
+  // the folder cannot be made.
+  bool setShots(std::string dir, int every);
+  // The file of the first shot that could not be written; empty while all went well.
+  const std::string& shotFailure() const { return shotFailure_; }
   // Renders the current display into a PNG file.
   bool shot(const std::string& path);
+  // The current display in pixels, as a shot shows it.
+  Image render();
 
  private:
   // Touches are given in over-screen layer coordinates; the input takes fractions of the window.
   void toWindowFraction(InputEvent& e) const;
+  // The opening of a trace line: frame and the sounds of the frame, left open.
+  std::string soundsLine() const;
+  struct Drawn;
+  std::unique_ptr<Drawn> drawn_;  // what the draw hook keeps of each frame
   std::unique_ptr<Engine> engine_;
   std::vector<ScriptEvent> script_;
   std::size_t scriptPos_ = 0;
@@ -76,6 +103,7 @@ class HeadlessRunner {
   std::ostream* trace_ = nullptr;
   std::string shotsDir_;
   int shotEvery_ = 0;
+  std::string shotFailure_;
   std::unique_ptr<FrameRenderer> renderer_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace eng {
 
@@ -114,7 +116,12 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
   releaseTaps(mouseHeld_, mouseReleased_, mouseReleaseNext_);
   // Fingers that touched and let go within this frame still count for it.
   std::vector<Finger> brief;
-  std::vector<std::int64_t> downNow;
+  std::unordered_set<std::int64_t> downNow;
+  // Finger lookups by id, so that a frame with very many touches stays linear;
+  // lifted fingers are dropped from the list once the events are through.
+  std::unordered_map<std::int64_t, std::size_t> fingerAt;
+  std::vector<bool> lifted(fingers_.size(), false);
+  for (std::size_t i = 0; i < fingers_.size(); ++i) fingerAt[fingers_[i].id] = i;
 
   for (const InputEvent& e : events) {
     using T = InputEvent::Type;
@@ -181,26 +188,31 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
         break;
       }
       case T::TouchDown: {
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
-        if (it == fingers_.end()) fingers_.push_back(Finger{e.finger, e.x, e.y});
-        else *it = Finger{e.finger, e.x, e.y};
-        downNow.push_back(e.finger);
+        auto it = fingerAt.find(e.finger);
+        if (it == fingerAt.end()) {
+          fingerAt.emplace(e.finger, fingers_.size());
+          fingers_.push_back(Finger{e.finger, e.x, e.y});
+          lifted.push_back(false);
+        } else {
+          fingers_[it->second] = Finger{e.finger, e.x, e.y};
+        }
+        downNow.insert(e.finger);
         break;
       }
       case T::TouchMove: {
-        for (Finger& f : fingers_)
-          if (f.id == e.finger) {
-            f.x = e.x;
-            f.y = e.y;
-          }
+        auto it = fingerAt.find(e.finger);
+        if (it != fingerAt.end()) {
+          fingers_[it->second].x = e.x;
+          fingers_[it->second].y = e.y;
+        }
         break;
       }
       case T::TouchUp: {
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
-        if (it != fingers_.end()) {
-          bool wentDownNow = std::find(downNow.begin(), downNow.end(), it->id) != downNow.end();
-          if (wentDownNow) brief.push_back(*it);
-          fingers_.erase(it);
+        auto it = fingerAt.find(e.finger);
+        if (it != fingerAt.end()) {
+          if (downNow.count(e.finger)) brief.push_back(fingers_[it->second]);
+          lifted[it->second] = true;
+          fingerAt.erase(it);
         }
         break;
       }
@@ -208,6 +220,13 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
         quit_ = true;
         break;
     }
+  }
+
+  if (std::find(lifted.begin(), lifted.end(), true) != lifted.end()) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fingers_.size(); ++i)
+      if (!lifted[i]) fingers_[kept++] = fingers_[i];
+    fingers_.resize(kept);
   }
 
   // On-screen keys: held while a finger is on them.

@@ -40,6 +40,14 @@ std::string JsonObject::number(double v) {
   return buf;
 }
 
+std::string JsonObject::exactNumber(double v) {
+  if (std::isnan(v)) return "\"nan\"";
+  if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
 void JsonObject::key(std::string_view k) {
   if (!body_.empty()) body_ += ',';
   body_ += quote(k);
@@ -48,7 +56,7 @@ void JsonObject::key(std::string_view k) {
 
 JsonObject& JsonObject::add(std::string_view k, double value) {
   key(k);
-  body_ += number(value);
+  body_ += full_ ? exactNumber(value) : number(value);
   return *this;
 }
 

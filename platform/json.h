@@ -8,6 +8,13 @@ namespace eng {
 
 class JsonObject {
  public:
+  // Plain: the readable trace, numbers to six figures. Full: every bit of every
+  // number and the fields a plain trace leaves out, for the per-frame state sum.
+  enum class Detail { Plain, Full };
+  JsonObject() = default;
+  explicit JsonObject(Detail detail) : full_(detail == Detail::Full) {}
+  bool full() const { return full_; }
+
   JsonObject& add(std::string_view key, double value);
   JsonObject& add(std::string_view key, int value) { return add(key, static_cast<long long>(value)); }
   JsonObject& add(std::string_view key, long long value);
@@ -25,10 +32,13 @@ class JsonObject {
 
   static std::string quote(std::string_view s);
   static std::string number(double v);
+  // Round-trips: the same double always gives the same text and back.
+  static std::string exactNumber(double v);
 
  private:
   void key(std::string_view k);
   std::string body_;
+  bool full_ = false;
 };
 
 }  // namespace eng

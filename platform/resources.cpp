@@ -28,8 +28,10 @@ SpriteId Sprites::add(SpriteDef def) {
   if (it != byName_.end()) {
     defs_[static_cast<std::size_t>(it->second)] = std::move(def);
     std::lock_guard<std::mutex> lock(cacheMutex_);
-    for (int i = 0; i < defs_[static_cast<std::size_t>(it->second)].imageCount; ++i)
+    for (int i = 0; i < defs_[static_cast<std::size_t>(it->second)].imageCount; ++i) {
       cache_.erase((static_cast<std::uint64_t>(it->second) << 32) | static_cast<std::uint32_t>(i));
+      released_.erase((static_cast<std::uint64_t>(it->second) << 32) | static_cast<std::uint32_t>(i));
+    }
     return SpriteId(it->second);
   }
   int index = static_cast<int>(defs_.size());
@@ -57,10 +59,16 @@ const std::string& Sprites::name(SpriteId id) const {
   return defs_[static_cast<std::size_t>(id.index())].name;
 }
 
+namespace {
+std::uint64_t imageKey(SpriteId id, int index) {
+  return (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(index);
+}
+}  // namespace
+
 const Image& Sprites::image(SpriteId id, int index) const {
   const SpriteDef& def = get(id);
   index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
-  std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(index);
+  const std::uint64_t key = imageKey(id, index);
   {
     std::lock_guard<std::mutex> lock(cacheMutex_);
     auto it = cache_.find(key);
@@ -91,6 +99,26 @@ std::vector<SpriteId> Sprites::largerThan(int pixels) const {
 void Sprites::dropImages() const {
   std::lock_guard<std::mutex> lock(cacheMutex_);
   cache_.clear();
+  released_.clear();
+}
+
+void Sprites::releaseImage(SpriteId id, int index) const {
+  const SpriteDef& def = get(id);
+  index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  cache_.erase(imageKey(id, index));
+  released_.insert(imageKey(id, index));
+}
+
+void Sprites::warmImage(SpriteId id, int index) const {
+  const SpriteDef& def = get(id);
+  index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
+  {
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    const std::uint64_t key = imageKey(id, index);
+    if (cache_.count(key) || released_.count(key)) return;
+  }
+  image(id, index);
 }
 
 SoundId Sounds::add(SoundDef def) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/types.h"
@@ -67,6 +68,12 @@ class Sprites {
   // Drops every cached image (the renderer keeps its own textures). Not while
   // another thread draws images.
   void dropImages() const;
+  // Forgets one cached image once its pixels live elsewhere (a texture); asked
+  // for again, it is drawn again. No reference to it may be held.
+  void releaseImage(SpriteId id, int index) const;
+  // Draws an image ahead into the cache, unless it is cached already or was
+  // released (then its pixels already live elsewhere).
+  void warmImage(SpriteId id, int index) const;
   // Sprites of at least this many pixels per image (worth drawing ahead).
   std::vector<SpriteId> largerThan(int pixels) const;
 
@@ -75,6 +82,7 @@ class Sprites {
   std::unordered_map<std::string, int> byName_;
   mutable std::mutex cacheMutex_;
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<Image>> cache_;
+  mutable std::unordered_set<std::uint64_t> released_;
 };
 
 inline constexpr int kSampleRate = 44100;

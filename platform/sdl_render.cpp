@@ -7,6 +7,10 @@
 
 #include "platform/sdl_render_impl.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace eng {
 
 namespace sdl {
@@ -18,6 +22,9 @@ namespace {
 constexpr std::size_t kMaxTextTextures = 512;
 constexpr std::size_t kMaxFonts = 24;
 constexpr int kMaxPointSize = 512;
+// Enough for the menu, a stage and two fighters' frames seen close up; the
+// whole catalogue as textures would be several times this.
+constexpr std::size_t kDefaultSpriteBudget = std::size_t{40} << 20;
 
 Uint8 alpha8(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
 
@@ -60,7 +67,23 @@ void trimLru(Map& map, std::size_t limit, std::uint64_t frame, Release release) 
 
 SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, const Sprites& sprites, const Fonts& fonts, int width,
                                    int height, SDL_Surface* ownedTarget)
-    : renderer_(renderer), target_(ownedTarget), sprites_(sprites), fonts_(fonts), width_(width), height_(height) {
+    : renderer_(renderer),
+      target_(ownedTarget),
+      sprites_(sprites),
+      fonts_(fonts),
+      width_(width),
+      height_(height),
+      spriteBudget_(kDefaultSpriteBudget) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) {
+    Uint32 format = target_ ? target_->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (!target_)
+      if (SDL_Window* w = SDL_RenderGetWindow(renderer_))
+        if (SDL_Surface* ws = SDL_GetWindowSurface(w)) format = ws->format->format;
+    // Only layouts our pixels can be copied into as they are.
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) opaqueFormat_ = format;
+  }
   if (TTF_Init() == 0) {
     ttfReady_ = true;
   } else {
@@ -82,6 +105,9 @@ SdlFrameRenderer::~SdlFrameRenderer() {
 void SdlFrameRenderer::dropTextures() {
   for (auto& [key, t] : spriteTextures_) SDL_DestroyTexture(t.texture);
   spriteTextures_.clear();
+  for (auto& [rgb, t] : tiles_) SDL_DestroyTexture(t);
+  tiles_.clear();
+  spriteBytes_ = 0;
   for (auto& [key, t] : textCache_) SDL_DestroyTexture(t.texture);
   textCache_.clear();
 }
@@ -120,13 +146,40 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
   if (r <= l || b <= t) return;
   SDL_Rect clip{l, t, r - l, b - t};
   SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_Rect whole{0, 0, width_, height_};
+  if (!SDL_IntersectRect(&clip, &whole, &clip_)) return;
 
-  for (const DrawCmd& cmd : layer.cmds) {
+  const std::size_t n = layer.cmds.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCmd& cmd = layer.cmds[i];
     std::visit(
         [&](const auto& c) {
           using T = std::decay_t<decltype(c)>;
           if constexpr (std::is_same_v<T, SpriteCmd>) {
-            drawSprite(m, c);
+            // The same picture drawn again and again in the same place (veils
+            // stacked up while specials overlap): one copy with their
+            // combined opacity, where the picture is of one colour.
+            std::size_t j = i + 1;
+            stacked_.clear();
+            if (software_ && c.angle == 0) {
+              while (j < n) {
+                const SpriteCmd* next = std::get_if<SpriteCmd>(&layer.cmds[j]);
+                if (!next || next->sprite != c.sprite || next->image != c.image || next->x != c.x || next->y != c.y ||
+                    next->xscale != c.xscale || next->yscale != c.yscale || next->angle != 0 || !(next->tint == c.tint))
+                  break;
+                stacked_.push_back(next->alpha);
+                ++j;
+              }
+            }
+            if (j > i + 1 && uniformPicture(c)) {
+              stacked_.push_back(c.alpha);
+              drawSprite(m, c);
+              i = j - 1;
+            } else {
+              stacked_.clear();
+              drawSprite(m, c);
+            }
+            stacked_.clear();
           } else if constexpr (std::is_same_v<T, RectCmd>) {
             drawRect(m, c);
           } else if constexpr (std::is_same_v<T, CircleCmd>) {
@@ -139,22 +192,334 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
   }
 }
 
-SDL_Texture* SdlFrameRenderer::spriteTexture(SpriteId id, int image) {
-  std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(image);
-  auto it = spriteTextures_.find(key);
-  if (it != spriteTextures_.end()) return it->second.texture;
-  const Image& img = sprites_.image(id, image);
-  SDL_Texture* tex = nullptr;
-  if (img.width > 0 && img.height > 0) {
-    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-    if (tex) {
-      SDL_UpdateTexture(tex, nullptr, img.pixels.data(), img.width * 4);
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+namespace {
+
+// Rows per band of the inked areas: small enough to skip the clear air around
+// a figure, large enough that a picture is a handful of copies.
+constexpr int kBandRows = 8;
+// Scaled copies made ahead are kept to this many pixels (the window area
+// twice over); larger ones are scaled as they are drawn.
+constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
+
+// Clear columns within a band narrower than this are copied rather than skipped.
+constexpr int kMinGap = 16;
+
+std::vector<SDL_Rect> inkedBands(const std::vector<std::uint32_t>& px, int w, int h) {
+  std::vector<SDL_Rect> bands;
+  std::vector<char> inked(static_cast<std::size_t>(w));
+  for (int y0 = 0; y0 < h; y0 += kBandRows) {
+    const int y1 = std::min(h, y0 + kBandRows);
+    std::fill(inked.begin(), inked.end(), 0);
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x) inked[static_cast<std::size_t>(x)] |= (row[x] >> 24) != 0;
+    }
+    // Runs of inked columns, joined across narrow gaps.
+    int x = 0;
+    while (x < w) {
+      while (x < w && !inked[static_cast<std::size_t>(x)]) ++x;
+      if (x >= w) break;
+      const int start = x;
+      int end = x;  // one past the last inked column so far
+      while (x < w) {
+        if (inked[static_cast<std::size_t>(x)]) {
+          end = ++x;
+        } else if (x - end >= kMinGap) {
+          break;
+        } else {
+          ++x;
+        }
+      }
+      bands.push_back(SDL_Rect{start, y0, end - start, y1 - y0});
     }
   }
+  return bands;
+}
+
+std::uint64_t textureKey(SpriteId id, int image, int flip, int w, int h) {
+  return (static_cast<std::uint64_t>(id.index() & 0xFFFF) << 48) | (static_cast<std::uint64_t>(image & 0xFFF) << 36) |
+         (static_cast<std::uint64_t>(flip & 3) << 34) | (static_cast<std::uint64_t>(w & 0x1FFFF) << 17) |
+         static_cast<std::uint64_t>(h & 0x1FFFF);
+}
+
+}  // namespace
+
+const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId id, int image, int flip, int w,
+                                                                        int h, std::uint32_t ink) {
+  const TextureKey key{textureKey(id, image, flip, w, h), ink};
+  auto it = spriteTextures_.find(key);
+  if (it != spriteTextures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  SpriteTexture st;
+  st.lastUsed = frame_;
+  {
+    const Image& img = sprites_.image(id, image);
+    if (img.width > 0 && img.height > 0) {
+      const int tw = w > 0 ? w : img.width, th = h > 0 ? h : img.height;
+      // Mirrored and scaled by picking, for each pixel, the texel under its centre.
+      std::vector<int> xs(static_cast<std::size_t>(tw)), ys(static_cast<std::size_t>(th));
+      for (int x = 0; x < tw; ++x) {
+        int t = std::min(img.width - 1, static_cast<int>((x + 0.5) * img.width / tw));
+        xs[static_cast<std::size_t>(x)] = (flip & SDL_FLIP_HORIZONTAL) ? img.width - 1 - t : t;
+      }
+      for (int y = 0; y < th; ++y) {
+        int t = std::min(img.height - 1, static_cast<int>((y + 0.5) * img.height / th));
+        ys[static_cast<std::size_t>(y)] = (flip & SDL_FLIP_VERTICAL) ? img.height - 1 - t : t;
+      }
+      const bool asIs = flip == 0 && tw == img.width && th == img.height && ink == 0xFFFFFFFFu;
+      std::vector<std::uint32_t> made;
+      if (!asIs) {
+        made.resize(static_cast<std::size_t>(tw) * th);
+        for (int y = 0; y < th; ++y)
+          for (int x = 0; x < tw; ++x)
+            made[static_cast<std::size_t>(y) * tw + x] =
+                img.at(xs[static_cast<std::size_t>(x)], ys[static_cast<std::size_t>(y)]);
+        if (ink != 0xFFFFFFFFu) {
+          // The same products SDL forms for a colour and alpha change.
+          auto mul = [](std::uint32_t v, std::uint32_t by) { return v * by / 255; };
+          const std::uint32_t ia = ink >> 24, ir = (ink >> 16) & 0xFF, ig = (ink >> 8) & 0xFF, ib = ink & 0xFF;
+          for (std::uint32_t& p : made)
+            p = (mul(p >> 24, ia) << 24) | (mul((p >> 16) & 0xFF, ir) << 16) | (mul((p >> 8) & 0xFF, ig) << 8) |
+                mul(p & 0xFF, ib);
+        }
+      }
+      const std::vector<std::uint32_t>& px = asIs ? img.pixels : made;
+      st.w = tw;
+      st.h = th;
+      st.opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+      st.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
+      st.colour = px.front();
+      st.inked = st.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, tw, th}} : inkedBands(px, tw, th);
+      st.texture = SDL_CreateTexture(renderer_, st.opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888),
+                                     SDL_TEXTUREACCESS_STATIC, tw, th);
+      if (st.texture) {
+        SDL_UpdateTexture(st.texture, nullptr, px.data(), tw * 4);
+        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+        st.bytes = px.size() * sizeof(std::uint32_t);
+      }
+    }
+  }
+  if (st.texture && releaseUploaded_) released_.emplace_back(id, image);
   // A failed image is remembered too, so it is not retried every frame.
-  spriteTextures_.emplace(key, SpriteTexture{tex});
-  return tex;
+  spriteBytes_ += st.bytes;
+  return &spriteTextures_.emplace(key, std::move(st)).first->second;
+}
+
+SDL_Surface* SdlFrameRenderer::pixelsDirectly() {
+  // Only where the drawing area is the surface pixel for pixel (the window at
+  // its own size, or an off-screen target).
+  SDL_Surface* surface = target_;
+  if (!surface)
+    if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(w);
+  if (!surface || surface->w != width_ || surface->h != height_ || surface->format->BytesPerPixel != 4 ||
+      surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
+      surface->format->Bmask != 0x000000FFu)
+    return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != width_ || vp.h != height_) return nullptr;
+  return surface;
+}
+
+void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  if (SDL_Surface* surface = software_ && a < 255 ? pixelsDirectly() : nullptr) {
+    // Blended here in one pass: SDL's translucent fills and copies take
+    // several times as long over a whole screen.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(surface) == 0) {
+      // Two channels at a time, opacity out of 256 (within one of SDL's own sums).
+      const std::uint32_t o = a + (a >> 7u), io = 256u - o;
+      const std::uint32_t srb = (rgb & 0xFF00FFu) * o, sg = (rgb & 0xFF00u) * o;
+      const int w = seen.w;
+      for (int y = seen.y; y < seen.y + seen.h; ++y) {
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                             seen.x;
+        auto blend = [&](std::uint32_t& px) {
+          const std::uint32_t d = px;
+          const std::uint32_t rb = (((d & 0xFF00FFu) * io + srb) >> 8) & 0xFF00FFu;
+          const std::uint32_t g = (((d & 0xFF00u) * io + sg) >> 8) & 0xFF00u;
+          px = (d & 0xFF000000u) | rb | g;
+        };
+        // Runs of a fixed length, which the compiler turns into vector code.
+        constexpr int kRun = 16;
+        int x = 0;
+        for (; x + kRun <= w; x += kRun)
+          for (int k = 0; k < kRun; ++k) blend(row[x + k]);
+        for (; x < w; ++x) blend(row[x]);
+      }
+      SDL_UnlockSurface(surface);
+      return;
+    }
+  }
+  // Tiles of the colour without an alpha channel, copied with the opacity:
+  // SDL blends those several times faster than it fills a translucent rectangle.
+  constexpr int kTile = 128;
+  SDL_Texture*& tile = tiles_[rgb & 0xFFFFFF];
+  if (!tile) {
+    tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTile, kTile);
+    if (!tile) return;
+    std::vector<std::uint32_t> fill(static_cast<std::size_t>(kTile) * kTile, rgb | 0xFF000000u);
+    SDL_UpdateTexture(tile, nullptr, fill.data(), kTile * 4);
+  }
+  SDL_SetTextureBlendMode(tile, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tile, a);
+  for (int y = seen.y; y < seen.y + seen.h; y += kTile)
+    for (int x = seen.x; x < seen.x + seen.w; x += kTile) {
+      SDL_Rect to{x, y, std::min(kTile, seen.x + seen.w - x), std::min(kTile, seen.y + seen.h - y)};
+      SDL_Rect from{0, 0, to.w, to.h};
+      SDL_RenderCopy(renderer_, tile, &from, &to);
+    }
+}
+
+bool SdlFrameRenderer::uniformPicture(const SpriteCmd& c) {
+  if (!c.sprite.valid() || c.sprite.index() >= sprites_.count()) return false;
+  const SpriteDef& def = sprites_.get(c.sprite);
+  if (def.width <= 0 || def.height <= 0) return false;
+  const int count = std::max(1, def.imageCount);
+  const Facts& f = factsOf(c.sprite, ((c.image % count) + count) % count);
+  return f.uniform && !f.empty;
+}
+
+const SdlFrameRenderer::Facts& SdlFrameRenderer::factsOf(SpriteId id, int image) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(image);
+  auto it = facts_.find(key);
+  if (it != facts_.end()) return it->second;
+  const Image& img = sprites_.image(id, image);
+  Facts f;
+  const std::vector<std::uint32_t>& px = img.pixels;
+  if (!px.empty()) {
+    f.opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    f.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
+    f.empty = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0; });
+    f.colour = px.front();
+  }
+  if (releaseUploaded_) released_.emplace_back(id, image);
+  return facts_.emplace(key, f).first->second;
+}
+
+void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip,
+                                           const SDL_Rect& dst, Uint8 alpha) {
+  const bool asDrawn = dst.w == def.width && dst.h == def.height;
+  const bool scaleAhead = !asDrawn && static_cast<long long>(dst.w) * dst.h <= kMaxScaledPixels;
+  const Facts& base = factsOf(c.sprite, image);
+  if (base.empty) return;
+  if (base.uniform) {
+    const std::uint32_t p = base.colour;
+    Uint8 a = static_cast<Uint8>(((p >> 24) * alpha + 127) / 255);
+    if (!stacked_.empty()) {
+      // Each copy lets through what its own opacity leaves of what is under it.
+      double through = 1;
+      for (double k : stacked_) through *= 1 - (p >> 24) / 255.0 * std::clamp(k, 0.0, 1.0);
+      a = alpha8(1 - through);
+    }
+    if (a == 0) return;
+    auto mod = [](std::uint32_t v, std::uint8_t t) { return (v * t + 127) / 255; };
+    const std::uint32_t rgb = 0xFF000000u | (mod((p >> 16) & 0xFF, c.tint.r) << 16) |
+                              (mod((p >> 8) & 0xFF, c.tint.g) << 8) | mod(p & 0xFF, c.tint.b);
+    veil(dst, rgb, a);
+    return;
+  }
+  const bool plain = base.opaque && alpha == 255 && c.tint == kWhite;
+  // Opaque pictures stretch fast as they are; see-through ones blend far
+  // faster copied 1:1 from a copy scaled ahead, tint and opacity worked in.
+  const SpriteTexture* st = nullptr;
+  bool inked = false;
+  if (!base.opaque && (scaleAhead || asDrawn)) {
+    const std::uint32_t ink = (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(c.tint.r) << 16) |
+                              (static_cast<std::uint32_t>(c.tint.g) << 8) | c.tint.b;
+    st = spriteTexture(c.sprite, image, flip, asDrawn ? 0 : dst.w, asDrawn ? 0 : dst.h, ink);
+    inked = true;
+  } else if (base.opaque && scaleAhead) {
+    // A plain copy is cheaper than a stretch; and cut by the edge, a picture
+    // stretched as it is drawn would land up to a pixel off here and there.
+    st = spriteTexture(c.sprite, image, flip, dst.w, dst.h);
+  }
+  if (!st) st = spriteTexture(c.sprite, image, flip);
+  if (!st || !st->texture) return;
+  SDL_SetTextureColorMod(st->texture, inked ? 255 : c.tint.r, inked ? 255 : c.tint.g, inked ? 255 : c.tint.b);
+  SDL_SetTextureAlphaMod(st->texture, inked ? 255 : alpha);
+  SDL_SetTextureBlendMode(st->texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (st->w == dst.w && st->h == dst.h) {
+    for (const SDL_Rect& band : st->inked) {
+      SDL_Rect to{dst.x + band.x, dst.y + band.y, band.w, band.h};
+      SDL_Rect seen{};
+      if (!SDL_IntersectRect(&to, &clip_, &seen)) continue;
+      SDL_Rect from{band.x + seen.x - to.x, band.y + seen.y - to.y, seen.w, seen.h};
+      SDL_RenderCopy(renderer_, st->texture, &from, &seen);
+    }
+    return;
+  }
+  copyCut(st->texture, st->w, st->h, dst);
+}
+
+namespace {
+
+// Part of one axis of an upright copy: texels [src, src + srcLen) shown on
+// pixels [dst, dst + dstLen).
+struct Piece {
+  int src, srcLen, dst, dstLen;
+};
+
+// One axis of a scaled copy of `texels` texels onto pixels [d0, d0 + len),
+// cut to the pixels [c0, c1) that can show. Each texel keeps the pixels it
+// covers uncut (SDL samples pixel i at texel (i + 0.5) * texels / len), so the
+// picture neither moves nor changes proportion; a texel cut by the edge is
+// stretched alone over what shows of it.
+int cutAxis(int texels, int d0, int len, int c0, int c1, Piece (&out)[3]) {
+  if (d0 >= c0 && d0 + len <= c1) {
+    out[0] = Piece{0, texels, d0, len};
+    return 1;
+  }
+  const double step = static_cast<double>(len) / texels;
+  auto edge = [&](int k) {
+    return k >= texels ? d0 + len : d0 + static_cast<int>(std::ceil(k * step - 0.5));
+  };
+  // The texels whose pixels meet [c0, c1).
+  int a = std::clamp(static_cast<int>(std::floor((c0 - d0) / step)) - 1, 0, texels - 1);
+  while (a > 0 && edge(a) > c0) --a;
+  while (a < texels - 1 && edge(a + 1) <= c0) ++a;
+  int b = std::clamp(static_cast<int>(std::ceil((c1 - d0) / step)) + 1, a + 1, texels);
+  while (b < texels && edge(b) < c1) ++b;
+  while (b > a + 1 && edge(b - 1) >= c1) --b;
+  const int lo = std::max(c0, edge(a)), hi = std::min(c1, edge(b));
+  if (hi <= lo) return 0;
+  if (b == a + 1) {
+    out[0] = Piece{a, 1, lo, hi - lo};
+    return 1;
+  }
+  int n = 0;
+  int ma = a, mb = b;
+  if (edge(a) < c0) {
+    out[n++] = Piece{a, 1, lo, edge(a + 1) - lo};
+    ma = a + 1;
+  }
+  const bool rightCut = edge(b) > c1;
+  if (rightCut) mb = b - 1;
+  if (mb > ma) out[n++] = Piece{ma, mb - ma, edge(ma), edge(mb) - edge(ma)};
+  if (rightCut) out[n++] = Piece{b - 1, 1, edge(b - 1), hi - edge(b - 1)};
+  return n;
+}
+
+}  // namespace
+
+void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst) {
+  Piece xs[3], ys[3];
+  const int nx = cutAxis(texW, dst.x, dst.w, clip_.x, clip_.x + clip_.w, xs);
+  const int ny = cutAxis(texH, dst.y, dst.h, clip_.y, clip_.y + clip_.h, ys);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
+      SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
+      SDL_Rect to{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+      SDL_RenderCopy(renderer_, tex, &src, &to);
+    }
 }
 
 void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
@@ -164,8 +529,7 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
   const Uint8 a = alpha8(c.alpha);
   if (a == 0) return;
   const int count = std::max(1, def.imageCount);
-  SDL_Texture* tex = spriteTexture(c.sprite, ((c.image % count) + count) % count);
-  if (!tex) return;
+  const int image = ((c.image % count) + count) % count;
 
   const double px = m.x(c.x), py = m.y(c.y);
   const bool flipX = (c.xscale < 0) != (m.sx < 0);
@@ -183,9 +547,18 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
     int x0 = roundi(px + left), x1 = roundi(px + left + w);
     int y0 = roundi(py + top), y1 = roundi(py + top + h);
     if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (!SDL_HasIntersection(&dst, &clip_)) return;
+    if (software_) {
+      drawUprightSoftware(c, def, image, flip, dst, a);
+      return;
+    }
+    const SpriteTexture* st = spriteTexture(c.sprite, image, 0);
+    if (!st || !st->texture) return;
+    SDL_Texture* tex = st->texture;
     SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
     SDL_SetTextureAlphaMod(tex, a);
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (flip == 0) {
       SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     } else {
@@ -194,6 +567,10 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
     return;
   }
 
+  const SpriteTexture* st = spriteTexture(c.sprite, image, 0);
+  if (!st || !st->texture) return;
+  SDL_Texture* tex = st->texture;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   if (std::abs(std::abs(m.sx) - std::abs(m.sy)) <= 1e-9 * std::abs(m.sx)) {
     SDL_SetTextureColorMod(tex, c.tint.r, c.tint.g, c.tint.b);
     SDL_SetTextureAlphaMod(tex, a);
@@ -239,8 +616,12 @@ void SdlFrameRenderer::drawRect(const Mapping& m, const RectCmd& c) {
   // A rectangle with both corners on one line still shows as that line.
   r = std::max(r, l + 1);
   b = std::max(b, t + 1);
-  SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, a);
   SDL_Rect rc{l, t, r - l, b - t};
+  if (software_ && !c.outline && a < 255) {
+    veil(rc, (static_cast<std::uint32_t>(c.color.r) << 16) | (static_cast<std::uint32_t>(c.color.g) << 8) | c.color.b, a);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, a);
   if (c.outline) {
     SDL_RenderDrawRect(renderer_, &rc);
   } else {
@@ -359,7 +740,34 @@ void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {
   }
 }
 
+void SdlFrameRenderer::trimSpriteTextures() {
+  if (spriteBytes_ <= spriteBudget_) return;
+  std::vector<std::pair<std::uint64_t, TextureKey>> order;  // last used, key
+  order.reserve(spriteTextures_.size());
+  for (const auto& [key, t] : spriteTextures_)
+    if (t.lastUsed < frame_ && t.bytes > 0) order.emplace_back(t.lastUsed, key);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Down to three quarters, so a budget just exceeded is not trimmed every frame.
+  const std::size_t keep = spriteBudget_ / 4 * 3;
+  for (const auto& [used, key] : order) {
+    if (spriteBytes_ <= keep) break;
+    auto it = spriteTextures_.find(key);
+    SDL_DestroyTexture(it->second.texture);
+    spriteBytes_ -= it->second.bytes;
+    spriteTextures_.erase(it);
+  }
+#ifdef __GLIBC__
+  // Freed pictures otherwise stay with the process as scattered free space.
+  malloc_trim(0);
+#endif
+}
+
 void SdlFrameRenderer::trimCaches() {
+  // Given back at the end of the frame, so the copies made of one picture in
+  // a frame are made from one drawing of it.
+  for (const auto& [id, image] : released_) sprites_.releaseImage(id, image);
+  released_.clear();
+  trimSpriteTextures();
   trimLru(textCache_, kMaxTextTextures, frame_, [](TextTexture& t) { SDL_DestroyTexture(t.texture); });
   trimLru(fontCache_, kMaxFonts, frame_, [](FontEntry& e) { TTF_CloseFont(e.font); });
 }

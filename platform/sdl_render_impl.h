@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/render.h"
 
@@ -35,6 +39,13 @@ class SdlFrameRenderer : public FrameRenderer {
   void setOutputScale(double scale) { outputScale_ = scale > 0 ? scale : 1.0; }
   // Forgets every texture (after the device lost them).
   void dropTextures();
+  // With this set, a sprite image's pixels are given back to the sprite store
+  // once they are in a texture, so they are not held twice.
+  void setReleaseUploadedImages(bool release) { releaseUploaded_ = release; }
+  // Sprite textures past this many bytes go, least recently drawn first.
+  void setSpriteTextureBudget(std::size_t bytes) { spriteBudget_ = bytes; }
+  std::size_t spriteTextureBytes() const { return spriteBytes_; }
+  std::size_t spriteTextureCount() const { return spriteTextures_.size(); }
 
  private:
   struct Mapping {
@@ -45,6 +56,15 @@ class SdlFrameRenderer : public FrameRenderer {
   };
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+    bool opaque = false;  // every pixel fully covers what is under it
+    bool uniform = false;  // every pixel the same: drawn as a filled rectangle
+    std::uint32_t colour = 0;  // that pixel
+    int w = 0, h = 0;
+    // Where the picture has any ink, in bands of rows (software drawing
+    // copies only these; a picture with none is not drawn at all).
+    std::vector<SDL_Rect> inked;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -61,9 +81,38 @@ class SdlFrameRenderer : public FrameRenderer {
   void drawRect(const Mapping& m, const RectCmd& c);
   void drawCircle(const Mapping& m, const CircleCmd& c);
   void drawText(const Mapping& m, const TextCmd& c);
-  SDL_Texture* spriteTexture(SpriteId id, int image);
+  // `flip` (SDL_RendererFlip bits) asks for the picture already mirrored.
+  // `w` x `h` other than the picture's own size asks for it already scaled
+  // to that size (software drawing blends 1:1 copies several times faster).
+  // `ink` other than white and opaque (0xAARRGGBB) is a tint and opacity
+  // worked into the pixels, so the copy needs no colour or alpha change.
+  const SpriteTexture* spriteTexture(SpriteId id, int image, int flip, int w = 0, int h = 0,
+                                     std::uint32_t ink = 0xFFFFFFFFu);
+  // Blends a rectangle of one colour over what is drawn (software drawing).
+  void veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 alpha);
+  // The pixels the software renderer draws into, when they can be written
+  // directly (the drawing area maps onto them one to one); else null.
+  SDL_Surface* pixelsDirectly();
+  bool uniformPicture(const SpriteCmd& c);
+  // What a picture is like, found once from its pixels.
+  struct Facts {
+    bool opaque = false;
+    bool uniform = false;
+    bool empty = true;
+    std::uint32_t colour = 0;
+  };
+  const Facts& factsOf(SpriteId id, int image);
+  std::unordered_map<std::uint64_t, Facts> facts_;
+  // Pictures uploaded this frame, to give back to the sprite store after it.
+  std::vector<std::pair<SpriteId, int>> released_;
+  // Opacities of a run of identical one-colour copies drawn as one.
+  std::vector<double> stacked_;
+  void drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip, const SDL_Rect& dst,
+                           Uint8 alpha);
+  void copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst);
   TTF_Font* font(FontId id, int size);
   const TextTexture* textTexture(FontId id, int size, TTF_Font* f, const std::string& line);
+  void trimSpriteTextures();
   void trimCaches();
 
   SDL_Renderer* renderer_;
@@ -73,8 +122,31 @@ class SdlFrameRenderer : public FrameRenderer {
   int width_, height_;
   double outputScale_ = 1.0;
   bool ttfReady_ = false;
+  bool releaseUploaded_ = false;
+  // SDL's software renderer makes a temporary picture for every mirrored copy
+  // and for every scaled copy that reaches past the target's edge; so there
+  // mirrored pictures get their own textures and copies are cut to the view.
+  bool software_ = false;
+  SDL_Rect clip_{};
+  // Pictures without transparency are kept in the target's own layout, so a
+  // scaled copy of them is a plain stretch rather than a blend pixel by pixel.
+  Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  std::size_t spriteBudget_;
+  std::size_t spriteBytes_ = 0;
   std::uint64_t frame_ = 0;
-  std::unordered_map<std::uint64_t, SpriteTexture> spriteTextures_;
+  struct TextureKey {
+    std::uint64_t shape;  // sprite, image, mirroring, size
+    std::uint32_t ink;
+    bool operator==(const TextureKey&) const = default;
+  };
+  struct TextureKeyHash {
+    std::size_t operator()(const TextureKey& k) const {
+      return std::hash<std::uint64_t>()(k.shape ^ (static_cast<std::uint64_t>(k.ink) * 0x9E3779B97F4A7C15ULL));
+    }
+  };
+  std::unordered_map<TextureKey, SpriteTexture, TextureKeyHash> spriteTextures_;
+  // Small opaque tiles of one colour each, for veils of one colour.
+  std::unordered_map<std::uint32_t, SDL_Texture*> tiles_;
   std::unordered_map<std::uint64_t, FontEntry> fontCache_;
   std::unordered_map<std::string, TextTexture> textCache_;
   std::unordered_set<std::string> badFonts_;

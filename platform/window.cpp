@@ -6,6 +6,8 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,8 +180,9 @@ class SoundOut {
   SDL_AudioDeviceID device_ = 0;
 };
 
-void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames,
-                std::vector<InputEvent>& out) {
+// Fills `out` with the frame's input; `stale` is set when the window's
+// pixels were lost or resized and the picture must be drawn again.
+void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames, std::vector<InputEvent>& out, bool& stale) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     InputEvent e;
@@ -193,6 +196,9 @@ void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames,
           e.type = InputEvent::Type::Quit;
           out.push_back(e);
         }
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+          stale = true;
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -263,6 +269,10 @@ void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames,
       }
       case SDL_RENDER_DEVICE_RESET:
         frames.dropTextures();
+        stale = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        stale = true;
         break;
       default:
         break;
@@ -270,23 +280,119 @@ void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames,
   }
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-  // No vsync: the frame clock below paces the game whatever the display does.
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+bool hintSet(const char* name) {
+  const char* v = SDL_GetHint(name);
+  return v && *v;
+}
+
+// The name of the OpenGL implementation behind an OpenGL renderer (its
+// context is current right after creation); empty for other renderers.
+std::string glRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return {};
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// OpenGL implementations that rasterise on the CPU: through them every frame
+// costs several times what SDL's own software drawing does.
+bool drawsOnCpu(const std::string& glName) {
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (glName.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+  // Straight to the window's own pixels: the default would hand every frame to
+  // OpenGL again to put it on screen.
+  if (!hintSet(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the machine has a graphics device at all. Without one OpenGL can
+// only rasterise on the CPU, and merely loading it costs tens of megabytes.
+bool graphicsDevicePresent() {
+#ifdef __linux__
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;
+#endif
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+  if (!hintSet(SDL_HINT_RENDER_DRIVER) && !graphicsDevicePresent()) {
+    if (SDL_Renderer* soft = softwareRenderer(window)) return soft;
+  }
+  // No vsync: the frame clock below paces the game whatever the display does.
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) return softwareRenderer(window);
+  // A renderer asked for by name is kept whatever it runs on.
+  if (hintSet(SDL_HINT_RENDER_DRIVER)) return r;
+  const std::string glName = glRendererName(r);
+  if (!drawsOnCpu(glName)) return r;
+  SDL_DestroyRenderer(r);
+  if (SDL_Renderer* soft = softwareRenderer(window)) {
+    std::fprintf(stderr, "duel: OpenGL here is %s, which draws on the CPU: drawing in software instead\n",
+                 glName.c_str());
+    return soft;
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+// Video drivers that show nothing: SDL falls back on them when no display answers.
+bool invisibleDriver(const char* name) {
+  return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
+                  std::strcmp(name, "evdev") == 0);
 }
 
 }  // namespace
 
+FrameClock::FrameClock(int framesPerSecond, Clock::time_point start)
+    : fps_(framesPerSecond > 0 ? framesPerSecond : kFramesPerSecond), origin_(start) {}
+
+FrameClock::Clock::time_point FrameClock::at(std::uint64_t frame) const {
+  // Whole frames from the origin, so rounding never piles up.
+  const auto ns = std::chrono::nanoseconds(static_cast<std::int64_t>(frame * 1000000000ULL / static_cast<unsigned>(fps_)));
+  return origin_ + std::chrono::duration_cast<Clock::duration>(ns);
+}
+
+FrameClock::Clock::time_point FrameClock::next(Clock::time_point now) {
+  ++frame_;
+  Clock::time_point deadline = at(frame_);
+  if (now > deadline + 4 * (at(1) - at(0))) {
+    origin_ = now;
+    frame_ = 0;
+    ++restarts_;
+    deadline = now;
+  }
+  return deadline;
+}
+
 int runWindow(Engine& engine, const WindowOptions& options) {
+  // With a driver named, the player chose it (an offscreen one for a recording, say).
+  const bool driverChosen = hintSet(SDL_HINT_VIDEODRIVER);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     // Gamepads are optional; the picture is not.
     std::string why = SDL_GetError();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "duel: cannot start the display: %s\n", SDL_GetError());
+      std::fprintf(stderr, "duel: no display is available: %s\n", SDL_GetError());
       return 1;
     }
     std::fprintf(stderr, "duel: gamepads unavailable: %s\n", why.c_str());
+  }
+  if (!driverChosen && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    // Without this the game would run on, unseen, for ever.
+    std::fprintf(stderr,
+                 "duel: no display is available (none answered at DISPLAY or WAYLAND_DISPLAY); "
+                 "set SDL_VIDEODRIVER to run without one\n");
+    SDL_Quit();
+    return 1;
   }
   int status = 0;
   {
@@ -311,7 +417,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
       std::atomic<bool> stopWarming{false};
       std::thread warmer([&engine, &stopWarming] {
         for (SpriteId id : engine.sprites().largerThan(256 * 256)) {
-          for (int i = 0; i < engine.sprites().get(id).imageCount && !stopWarming; ++i) engine.sprites().image(id, i);
+          for (int i = 0; i < engine.sprites().get(id).imageCount && !stopWarming; ++i)
+            engine.sprites().warmImage(id, i);
           if (stopWarming) break;
         }
       });
@@ -319,37 +426,38 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Pads pads;
         sdl::SdlFrameRenderer frames(renderer, engine.sprites(), engine.fonts(), kWindowWidth, kWindowHeight,
                                      nullptr);
+        // Pixels live in the textures only; the sprite store draws again if asked.
+        frames.setReleaseUploadedImages(true);
         std::vector<InputEvent> events;
-        const Uint64 freq = SDL_GetPerformanceFrequency();
-        const double period = static_cast<double>(freq) / kFramesPerSecond;
-        double next = static_cast<double>(SDL_GetPerformanceCounter());
+        DisplayList shown;
+        int shownW = 0, shownH = 0;
+        bool stale = true;
         bool drawn = false;
+        FrameClock clock(kFramesPerSecond, FrameClock::Clock::now());
         while (!engine.quitRequested()) {
           events.clear();
-          pollEvents(pads, frames, events);
+          pollEvents(pads, frames, events, stale);
           engine.frame(events);
 
           int ow = 0, oh = 0;
           SDL_GetRendererOutputSize(renderer, &ow, &oh);
-          frames.setOutputScale(std::min(static_cast<double>(ow) / kWindowWidth,
-                                         static_cast<double>(oh) / kWindowHeight));
-          frames.render(engine.display());
-          SDL_RenderPresent(renderer);
+          // A picture like the one on screen is not drawn again: a still
+          // screen costs next to nothing.
+          if (stale || ow != shownW || oh != shownH || !(engine.display() == shown)) {
+            frames.setOutputScale(std::min(static_cast<double>(ow) / kWindowWidth,
+                                           static_cast<double>(oh) / kWindowHeight));
+            frames.render(engine.display());
+            SDL_RenderPresent(renderer);
+            shown = engine.display();
+            shownW = ow;
+            shownH = oh;
+            stale = false;
+          }
           if (!drawn) {
             drawn = true;
             std::fprintf(stderr, "duel: first frame drawn (%s)\n", info.name ? info.name : "unknown");
           }
-
-          next += period;
-          double now = static_cast<double>(SDL_GetPerformanceCounter());
-          if (now > next + 4 * period) {
-            next = now;  // far behind (a stall): start the clock again rather than race
-            continue;
-          }
-          double waitMs = (next - now) * 1000.0 / static_cast<double>(freq);
-          if (waitMs > 2) SDL_Delay(static_cast<Uint32>(waitMs - 1));
-          while (static_cast<double>(SDL_GetPerformanceCounter()) < next) {
-          }
+          std::this_thread::sleep_until(clock.next(FrameClock::Clock::now()));
         }
       }
       stopWarming = true;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game under a virtual X display: it must open its window, draw a frame
-# and leave cleanly (status 0) when asked to quit.
+# and leave cleanly (status 0) when asked to quit. Then without any display
+# but with a video driver named: it must run on it rather than refuse.
 set -u
 
 duel=${1:-}
@@ -50,36 +51,45 @@ done
 display=$(head -n 1 "$work/display" | tr -d '[:space:]')
 [[ -n "$display" ]] || fail "Xvfb did not report a display within 10 s"
 
-DISPLAY=":$display" "$duel" </dev/null >"$work/duel.out" 2>"$work/duel.err" &
-duel_pid=$!
+# Starts the game with the given environment, waits for its first frame,
+# asks it to quit and checks it leaves with status 0.
+run_until_drawn() {
+  local what=$1
+  shift
+  : >"$work/duel.err"
+  env "$@" "$duel" </dev/null >"$work/duel.out" 2>"$work/duel.err" &
+  duel_pid=$!
 
-drawn=0
-for _ in $(seq 200); do
-  if grep -q "first frame drawn" "$work/duel.err"; then
-    drawn=1
-    break
+  local drawn=0
+  for _ in $(seq 200); do
+    if grep -q "first frame drawn" "$work/duel.err"; then
+      drawn=1
+      break
+    fi
+    if ! kill -0 "$duel_pid" 2>/dev/null; then
+      wait "$duel_pid"
+      fail "$what: the game exited (status $?) before drawing a frame"
+    fi
+    sleep 0.1
+  done
+  [[ $drawn == 1 ]] || fail "$what: no frame drawn within 20 s"
+
+  # SDL turns SIGTERM into its quit event.
+  kill -TERM "$duel_pid"
+  for _ in $(seq 100); do
+    kill -0 "$duel_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$duel_pid" 2>/dev/null; then
+    fail "$what: the game did not quit within 10 s of being asked"
   fi
-  if ! kill -0 "$duel_pid" 2>/dev/null; then
-    wait "$duel_pid"
-    fail "the game exited (status $?) before drawing a frame"
-  fi
-  sleep 0.1
-done
-[[ $drawn == 1 ]] || fail "no frame drawn within 20 s"
+  wait "$duel_pid"
+  local status=$?
+  duel_pid=""
+  [[ $status == 0 ]] || fail "$what: the game quit with status $status"
+  echo "window_smoke: $what: ok ($(grep -o 'first frame drawn.*' "$work/duel.err" | head -n 1))"
+}
 
-# SDL turns SIGTERM into its quit event.
-kill -TERM "$duel_pid"
-for _ in $(seq 100); do
-  kill -0 "$duel_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$duel_pid" 2>/dev/null; then
-  fail "the game did not quit within 10 s of being asked"
-fi
-wait "$duel_pid"
-status=$?
-duel_pid=""
-[[ $status == 0 ]] || fail "the game quit with status $status"
-
-echo "window_smoke: ok ($(grep -o 'first frame drawn.*' "$work/duel.err" | head -n 1))"
+run_until_drawn "window" DISPLAY=":$display"
+run_until_drawn "no display, driver named" -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 exit 0

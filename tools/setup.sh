@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need; does nothing when all are there.
 set -euo pipefail
-PACKAGES=(g++ cmake make libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgtest-dev libbenchmark-dev libpng-dev xvfb xauth)
+# With "game": only what building and running the game needs.
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev)
+if [ "${1:-}" != game ]; then PACKAGES+=(libgtest-dev libbenchmark-dev xvfb xauth); fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

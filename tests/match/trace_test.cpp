@@ -25,8 +25,10 @@ TEST_F(FightTest, TraceOfAWholeSimpleMatch) {
   std::istringstream in(trace.str());
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   ASSERT_EQ(lines.size(), 1u + kIntroFrames + 5 + kEndOfFightFrames + 1);
-  // lines[0] is the frame that entered the room; fight frame k is lines[k].
-  EXPECT_TRUE(has(lines[0], "\"room\":\"Fight_LocalVS\""));
+  // lines[0] is the frame that entered the room: drawn before the change, its
+  // sounds already the fight's. Fight frame k is lines[k].
+  EXPECT_FALSE(has(lines[0], "\"room\":\"Fight_LocalVS\""));
+  EXPECT_TRUE(has(lines[1], "\"room\":\"Fight_LocalVS\""));
   EXPECT_TRUE(has(lines[0], "\"started\":[\"music2\"]"));
   EXPECT_TRUE(has(lines[0], "\"player1Character\":0"));
   EXPECT_TRUE(has(lines[1], "\"started\":[\"soundRoundOne\"]"));
@@ -40,7 +42,9 @@ TEST_F(FightTest, TraceOfAWholeSimpleMatch) {
   EXPECT_TRUE(has(ko, "\"state\":\"TestState_Win\""));
   EXPECT_TRUE(has(ko, "\"player1Won\":true"));
   EXPECT_TRUE(has(lines[lines.size() - 2], "\"room\":\"Fight_LocalVS\""));
-  EXPECT_TRUE(has(lines.back(), "\"room\":\"Character_Select_LocalVS\""));
+  // The last frame leaves for the selection screen once it has been drawn.
+  EXPECT_TRUE(has(lines.back(), "\"room\":\"Fight_LocalVS\""));
+  EXPECT_EQ(runner.engine().roomName(), "Character_Select_LocalVS");
   EXPECT_TRUE(has(lines.back(), "\"stopped\":[\"*\"]"));
 }
 

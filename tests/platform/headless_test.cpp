@@ -86,6 +86,31 @@ TEST(Headless, BadScriptLinesAreReportedWithTheirNumber) {
       {"1 pad down 0 nonsense\n", "button"},
       {"1 touch down 0 5\n", "touch"},
       {"1 joystick 0\n", "device"},
+      // Frame numbers: whole decimal numbers from 1 on, nothing else.
+      {"0 key down A\n", "frame number"},
+      {"-3 key down A\n", "\"-3\""},
+      {"10.5 key down A\n", "\"10.5\""},
+      {"0x14 key down A\n", "\"0x14\""},
+      {"1e3 key down A\n", "\"1e3\""},
+      {"inf key down A\n", "\"inf\""},
+      {"nan key down A\n", "\"nan\""},
+      {"10000001 key down A\n", "frame number"},
+      {"99999999999999999999999 key down A\n", "frame number"},
+      // Slots and fingers are whole numbers in range; positions and axis values finite.
+      {"1 pad connect 1.5\n", "slot"},
+      {"1 pad connect -1\n", "slot"},
+      {"1 pad connect 1e300\n", "slot"},
+      {"1 pad axis 0 leftx 2\n", "-1 to 1"},
+      {"1 pad axis 0 leftx nan\n", "-1 to 1"},
+      {"1 touch down 2.5 10 10\n", "finger"},
+      {"1 touch down 99999999999999999999 10 10\n", "finger"},
+      {"1 touch down 0 nan 10\n", "x"},
+      {"1 touch down 0 10 inf\n", "y"},
+      {"1 mouse move 1e400 0\n", "x"},
+      {"1 mouse move 0 0x10\n", "y"},
+      {"1 key down A extra\n", "key down|up"},
+      {"1 key down \"Left Shift\n", "quote"},
+      {"1 key down \"Left\"Shift\n", "quote"},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.text);
@@ -94,6 +119,99 @@ TEST(Headless, BadScriptLinesAreReportedWithTheirNumber) {
     EXPECT_FALSE(eng::parseScript(in, ev, error)) << c.text;
     EXPECT_NE(error.find(c.expect), std::string::npos) << error;
   }
+}
+
+TEST(Headless, ABadWordIsQuotedShort) {
+  std::istringstream in("5 key down " + std::string(1'000'000, 'K') + "\n");
+  std::vector<eng::ScriptEvent> ev;
+  std::string error;
+  ASSERT_FALSE(eng::parseScript(in, ev, error));
+  EXPECT_EQ(error, "line 1: unknown key \"" + std::string(40, 'K') + "...\"");
+}
+
+TEST(Headless, QuotedNamesCommentsAndNumbersThatAreFine) {
+  std::istringstream in(
+      "1 key down \"Left Shift\"   # quoted, it may hold spaces\n"
+      "2\tkey up \"Left Shift\"#comment straight after\n"
+      "10000000 touch down -7 0.5 1e2\n"
+      "3 pad axis 11 leftx -1\n"
+      "007 mouse move -20 1.25\n");
+  std::vector<eng::ScriptEvent> ev;
+  std::string error;
+  ASSERT_TRUE(eng::parseScript(in, ev, error)) << error;
+  ASSERT_EQ(ev.size(), 5u);
+  EXPECT_EQ(ev[0].event.key, eng::keyFromName("Left Shift"));
+  EXPECT_NE(ev[0].event.key, eng::Key::None);
+  EXPECT_EQ(ev[1].event.type, eng::InputEvent::Type::KeyUp);
+  EXPECT_EQ(ev[2].frame, 3u);  // sorted by frame
+  EXPECT_EQ(ev[2].event.slot, 11);
+  EXPECT_EQ(ev[2].event.value, -1);
+  EXPECT_EQ(ev[3].frame, 7u);
+  EXPECT_EQ(ev[3].event.x, -20);
+  EXPECT_EQ(ev[4].frame, 10'000'000u);
+  EXPECT_EQ(ev[4].event.finger, -7);
+  EXPECT_EQ(ev[4].event.y, 100);
+}
+
+// Many fingers in one frame: each is found by its id, brief taps still count,
+// and a finger lifted and put down again in the frame stays down.
+TEST(Headless, ManyFingersInOneFrame) {
+  eng::HeadlessRunner runner(setup, 1);
+  for (int f = 0; f < 3000; ++f) runner.touch(f, 10, 10, true);
+  for (int f = 0; f < 3000; f += 2) runner.touch(f, 10, 10, false);
+  runner.touch(4, 30, 40, true);
+  runner.step();
+  const auto fingers = runner.engine().input().fingers();
+  ASSERT_EQ(fingers.size(), 1501u);
+  EXPECT_EQ(fingers[0].id, 1);
+  EXPECT_EQ(fingers[1499].id, 2999);
+  EXPECT_EQ(fingers.back().id, 4);
+  const double w = runner.engine().guiWidth() > 0 ? runner.engine().guiWidth() : eng::kWindowWidth;
+  EXPECT_DOUBLE_EQ(fingers.back().x, 30 / w);
+}
+
+// A room change at the end of a frame: that frame's trace line and its shot
+// both show the room it was drawn in; the next frame shows the new room.
+class HSwitcher : public eng::Object<HSwitcher> {
+ public:
+  static constexpr const char* kTypeName = "test_headless.Switcher";
+  void onStep() override {
+    if (engine().frameNumber() == 3) engine().gotoRoom(engine().findRoom("blue"));
+  }
+};
+
+TEST(Headless, TraceAndShotOfAFrameShowTheSameRoom) {
+  auto twoRooms = [](eng::Engine& e) {
+    eng::RoomDef red;
+    red.name = "red";
+    red.backgroundColor = eng::Color(200, 0, 0);
+    red.creationCode = [](eng::Engine& en) { en.create<HSwitcher>(0, 0); };
+    e.addRoom(red);
+    eng::RoomDef blue;
+    blue.name = "blue";
+    blue.backgroundColor = eng::Color(0, 0, 200);
+    e.addRoom(blue);
+  };
+  eng::HeadlessRunner runner(twoRooms, 1);
+  std::ostringstream trace;
+  runner.setTraceOutput(&trace);
+  std::vector<std::string> lines;
+  std::vector<std::uint32_t> centre;
+  for (int k = 0; k < 4; ++k) {
+    runner.step();
+    const eng::Image shot = runner.render();
+    ASSERT_GT(shot.width, 0);
+    centre.push_back(shot.at(shot.width / 2, shot.height / 2));
+  }
+  std::istringstream in(trace.str());
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(lines[2].find("\"frame\":3,"), std::string::npos);
+  EXPECT_NE(lines[2].find("\"room\":\"red\""), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("test_headless.Switcher"), std::string::npos);
+  EXPECT_NE(lines[3].find("\"room\":\"blue\""), std::string::npos) << lines[3];
+  EXPECT_EQ(centre[2], centre[0]);
+  EXPECT_NE(centre[3], centre[2]);
 }
 
 TEST(Headless, SameSeedSameRun) {

@@ -1,0 +1,85 @@
+#pragma once
+// The soak's checks, run after every frame of a fight. Each returns a message
+// for the first fault it sees, or an empty string.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "fighter/record.h"
+#include "match/camera.h"
+#include "match/fight_rooms.h"
+#include "platform/engine.h"
+#include "shell/rooms.h"
+
+namespace soak {
+
+// A fighter may pass through a wall or leave the room for a moment (a rush or
+// a teleport ends the next frame or so); longer than this is stuck.
+inline constexpr int kStuckFrames = 15;
+// Twenty seconds' worth of frames away from the fight camera.
+inline constexpr int kCameraAwayFrames = 20 * eng::kFramesPerSecond;
+inline constexpr std::size_t kMaxInstances = 2000;
+// ki is clamped to 0..300 at the start of each fighter step; a frame's hits,
+// charges and costs after that move it by at most this much.
+inline constexpr double kKiSlack = 150;
+
+class FrameChecks {
+ public:
+  std::string afterFrame(const eng::Engine& e) {
+    const std::size_t n = e.instances().size();
+    if (n > kMaxInstances) return std::to_string(n) + " instances live (bound " + std::to_string(kMaxInstances) + ")";
+    for (const eng::Instance* i : e.instances())
+      if (!std::isfinite(i->x) || !std::isfinite(i->y) || !std::isfinite(i->hspeed) || !std::isfinite(i->vspeed))
+        return i->type().name() + " has a position or speed that is not finite";
+    if (!duel::rooms::isFightRoom(e.room())) return {};
+
+    if (duel::cameraMode(e) != duel::CameraMode::Fight) {
+      if (++cameraAway_ > kCameraAwayFrames)
+        return "camera mode " + std::to_string(duel::cameraModeCode(duel::cameraMode(e))) + " for more than " +
+               std::to_string(kCameraAwayFrames) + " frames";
+    } else {
+      cameraAway_ = 0;
+    }
+    if (std::string m = fighter(e, duel::playerOne(e), one_); !m.empty()) return "player one: " + m;
+    if (std::string m = fighter(e, duel::opponent(e), two_); !m.empty()) return "opponent: " + m;
+    return {};
+  }
+
+  // A room restarted (the next tournament fight) or entered fresh starts the counts over.
+  void resetFighters() { one_ = two_ = Counts{}; cameraAway_ = 0; }
+
+ private:
+  struct Counts {
+    int outside = 0;
+    int inWall = 0;
+  };
+
+  static std::string fighter(const eng::Engine& e, const duel::Fighter* f, Counts& c) {
+    if (!f) return {};
+    const std::string name = f->type().name();
+    for (double v : {f->xspeed, f->yspeed, f->hp, f->ki, f->lastSpeed})
+      if (!std::isfinite(v)) return name + ": a record value is not finite";
+    if (f->ki < -kKiSlack || f->ki > 300 + kKiSlack)
+      return name + ": ki " + std::to_string(f->ki) + " far outside 0..300";
+    // The body's centre, not the origin: pinned under the ceiling the origin sits above the room's top edge.
+    const eng::Instance::Shape body = f->shape();
+    const double cx = body.present ? (body.box.left + body.box.right) / 2 : f->x;
+    const double cy = body.present ? (body.box.top + body.box.bottom) / 2 : f->y;
+    const bool outside = cx < 0 || cy < 0 || cx > e.roomWidth() || cy > e.roomHeight();
+    c.outside = outside ? c.outside + 1 : 0;
+    if (c.outside > kStuckFrames)
+      return name + " outside the room for " + std::to_string(c.outside) + " frames at (" + std::to_string(f->x) + ", " +
+             std::to_string(f->y) + ")";
+    const bool inWall = e.placeMeeting(*f, f->x, f->y, eng::typeOf<duel::objPared>()) != nullptr;
+    c.inWall = inWall ? c.inWall + 1 : 0;
+    if (c.inWall > kStuckFrames)
+      return name + " inside a wall or the floor for " + std::to_string(c.inWall) + " frames at (" +
+             std::to_string(f->x) + ", " + std::to_string(f->y) + ")";
+    return {};
+  }
+
+  Counts one_, two_;
+  int cameraAway_ = 0;
+};
+
+}  // namespace soak
