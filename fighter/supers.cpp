@@ -1,22 +1,37 @@
 #include "fighter/supers.h"
 
+#include <algorithm>
+
+#include "art/catalogue.h"
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
+#include "shell/globals.h"
 
 namespace duel::specials {
 
-const SideRules& playerOneRules() {
-  static const SideRules rules{Side::PlayerOne, CameraMode::FollowPlayerOne, states::PlayerState_Special1Hold,
-                               states::PlayerState_Special2Hold, true};
-  return rules;
-}
+namespace {
 
-const SideRules& opponentRules() {
-  static const SideRules rules{Side::Opponent, CameraMode::FollowOpponent, states::EnemyState_Special1Hold,
-                               states::EnemyState_Special2Hold, false};
-  return rules;
-}
+constexpr std::string_view kChargeUp = "soundDrask";
+constexpr std::string_view kDraskHold = "soundDraskHold";
+constexpr std::string_view kThalm = "soundThalm";
+constexpr std::string_view kTeleport = "soundTeleport";
+
+// The diagonal beam: a drask head climbing 30 px for every 36 across.
+constexpr double kDiagonalRise = 103;
+constexpr double kDiagonalSpeedX = 36;
+constexpr double kDiagonalSpeedY = -30;
+constexpr double kDiagonalGlowRise = 15;
+constexpr std::string_view kDiagonalHeadRight = "drask5";
+constexpr std::string_view kDiagonalHeadLeft = "drask4";
+constexpr int kDiagonalTrail = 22;
+
+//                              D    d   S   head right / left  left mirror  trail right / left
+constexpr BeamShot kStraight{165, 20, 25, "drask4", "drask5", 1, 22, 16, ""};
+
+double heldSpeed(const SideRules& rules, double speed) { return rules.heldSpeed ? rules.heldSpeed(speed) : speed; }
+
+}  // namespace
 
 const StateRef& holdOf(const SideRules& rules, int pair) { return pair == 1 ? rules.hold1 : rules.hold2; }
 
@@ -25,10 +40,23 @@ Fighter* otherFighter(const Fighter& f, const SideRules& rules) {
   return playerOne(f.engine());
 }
 
+bool otherIn(const Fighter& f, const SideRules& rules, const StateRef& s) {
+  const Fighter* o = otherFighter(f, rules);
+  return o && o->state == s;
+}
+
 int headMember(const SideRules& rules, int pair, bool right) {
   const bool first = right == rules.firstMemberFliesRight;
   return (pair == 1 ? 1 : 3) + (first ? 0 : 1);
 }
+
+bool aimsRight(const Fighter& f, const SideRules& rules) {
+  const Fighter* o = otherFighter(f, rules);
+  if (!o) return rules.levelAimsRight;
+  return rules.levelAimsRight ? !clearlyBelow(o->x, f.x) : clearlyAbove(o->x, f.x);
+}
+
+void faceOther(Fighter& f, const Fighter& other) { f.xscale = clearlyBelow(other.x, f.x) ? 1 : -1; }
 
 SpecialHead& createHead(eng::Engine& e, const SideRules& rules, int pair, bool right, double x, double y) {
   return static_cast<SpecialHead&>(
@@ -56,6 +84,273 @@ double clearOfWalls(const Fighter& f, double x, double y) {
     if (!blockedAt(f, at, y)) return at;
   }
   return x;
+}
+
+void placeAcross(Fighter& f, const SideRules& rules, double probe, double ifWall, double otherwise) {
+  const Fighter* o = otherFighter(f, rules);
+  if (!o) return;
+  const bool wall = blockedAt(f, o->x + probe, f.y);
+  const double chosen = o->x + (wall ? ifWall : otherwise);
+  const double fallback = o->x + (wall ? otherwise : ifWall);
+  f.y = o->y;
+  f.x = blockedAt(f, chosen, f.y) && !blockedAt(f, fallback, f.y) ? fallback : chosen;
+}
+
+void placeBeside(Fighter& f, const SideRules& rules) {
+  constexpr double kProbe = 100, kBeside = 30;
+  const Fighter* o = otherFighter(f, rules);
+  if (!o) return;
+  const bool wall = blockedAt(f, o->x + kProbe, f.y);
+  f.y = o->y;
+  f.x = clearOfWalls(f, o->x + (wall ? kBeside : -kBeside), f.y);
+}
+
+void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across) {
+  const Fighter* o = otherFighter(f, rules);
+  if (!o) return;
+  const double beyond = clearlyBelow(f.x, o->x) ? 1 : -1;
+  const bool wall = blockedAt(f, o->x + beyond * probe, f.y);
+  f.x = o->x + (wall ? -beyond : beyond) * across;
+}
+
+// ------------------------------------------------------------------ the frame
+
+bool enterPose(Fighter& f, int slot, Stop stop) {
+  if (stop != Stop::None) f.xspeed = 0;
+  if (stop == Stop::Both) f.yspeed = 0;
+  const Action pose = poseOf(slot);
+  if (f.action == pose) return false;
+  f.action = pose;
+  f.setImage(0);
+  return true;
+}
+
+bool enter(Fighter& f, const SideRules& rules, int slot, Stop stop, Wall wall, Entry entry) {
+  if (!enterPose(f, slot, stop)) return false;
+  closeUp(f, rules, wall, entry);
+  return true;
+}
+
+void closeUp(Fighter& f, const SideRules& rules, Wall wall, Entry entry) {
+  eng::Engine& e = f.engine();
+  setCameraMode(e, rules.closeUp);
+  if (wall == Wall::Always || !e.exists<objSpecialWall>()) createSpecialWall(e, f.x, f.y);
+  if (entry == Entry::TeleportSet)
+    if (const objPlayer1* p1 = playerOne(e); p1 && p1->sspecial1.valid()) e.audio().play(p1->sspecial1, kSoundPriority);
+  if (entry != Entry::None) playSound(e, kChargeUp, kSoundPriority);
+  if (entry == Entry::TeleportSet) playSound(e, kTeleport, kSoundPriority);
+}
+
+void beginRelease(Fighter& f, const SideRules& rules, int hold, bool cameraBack, Release sound, bool spend) {
+  eng::Engine& e = f.engine();
+  if (cameraBack && rules.cameraAtRelease) setCameraMode(e, CameraMode::Fight);
+  if (spend) f.ki -= kCost;
+  if (sound == Release::DraskHold) {
+    // Whoever started it, the other side's own charge-up too.
+    const eng::SoundId charge = e.sounds().find(kChargeUp);
+    if (charge.valid() && e.audio().playing(charge)) e.audio().stop(charge);
+    playSound(e, kDraskHold, kSoundPriority);
+  } else {
+    playSound(e, kThalm, kSoundPriority);
+  }
+  f.state = holdOf(rules, hold);
+}
+
+// ------------------------------------------------------------------ heads
+
+const BeamShot& straightBeam() { return kStraight; }
+
+void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& s) {
+  eng::Engine& e = f.engine();
+  const bool right = aimsRight(f, rules);
+  const double dir = right ? 1 : -1;
+  SpecialHead& h = createHead(e, rules, pair, right, f.x + dir * s.head, f.y);
+  h.show(e.sprites().require(right ? s.headRight : s.headLeft));
+  h.xscale = right ? 1 : s.leftMirror;
+  h.hspeed = dir * heldSpeed(rules, s.speed);
+  h.vspeed = 0;
+  h.angle = 0;
+  h.aura = e.sprites().require(art::trailSprite(right ? s.trailRight : s.trailLeft));
+  h.auraAngle = 0;
+  createGlow(e, rules.side, f.x + dir * s.glow, f.y, s.glowSprite, right ? 0 : 180);
+  if (s.flash) createFlash(e, 0, 0);
+}
+
+void fireProjectile(Fighter& f, const SideRules& rules, int pair, const ProjectileShot& s) {
+  eng::Engine& e = f.engine();
+  const bool right = aimsRight(f, rules);
+  const double dir = right ? 1 : -1;
+  SpecialHead& h = createHead(e, rules, pair, right, f.x + dir * s.dx, f.y + s.dy);
+  h.hasAura = false;
+  h.show(e.sprites().require(s.sprite));
+  const Scale& scale = right ? s.right : s.left;
+  h.xscale = s.fightersOwnScale ? f.xscale : scale.x;
+  h.yscale = scale.y;
+  h.hspeed = dir * s.sx;
+  h.vspeed = s.sy;
+  if (s.stillOn) {
+    h.setImage(*s.stillOn);
+    h.imageSpeed = 0;
+  }
+  if (s.flash) createFlash(e, 0, 0);
+}
+
+void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double glowOffset) {
+  eng::Engine& e = f.engine();
+  const bool right = aimsRight(f, rules);
+  const double dir = right ? 1 : -1;
+  const double angle = right ? 40 : 140;
+  SpecialHead& h = createHead(e, rules, 2, right, f.x + dir * headOffset, f.y - kDiagonalRise);
+  h.show(e.sprites().require(right ? kDiagonalHeadRight : kDiagonalHeadLeft));
+  h.angle = right ? 220 : 140;
+  h.hspeed = dir * heldSpeed(rules, kDiagonalSpeedX);
+  h.vspeed = heldSpeed(rules, kDiagonalSpeedY);
+  if (right) h.xscale = 1;
+  h.aura = e.sprites().require(art::trailSprite(kDiagonalTrail));
+  h.auraAngle = angle;
+  createGlow(e, rules.side, f.x + dir * glowOffset, f.y - kDiagonalGlowRise, {}, angle);
+  createFlash(e, 0, 0);
+}
+
+// ------------------------------------------------------------------ rushes
+
+namespace {
+
+constexpr double kFarProbe = 60, kFarAcross = 50;
+
+bool due(const Fighter& f, const Event& ev) {
+  switch (ev.when) {
+    case When::On: return f.onImage(ev.a);
+    case When::From: return f.fromImage(ev.a);
+    case When::Between: return clearlyAbove(f.image(), ev.a) && clearlyBelow(f.image(), ev.b);
+    case When::Span: return f.fromImage(ev.a) && !f.fromImage(ev.b);
+    case When::Below: return !f.fromImage(ev.a);
+    case When::During: return f.fromImage(ev.a) && !f.fromImage(ev.a + 1);
+  }
+  return false;
+}
+
+void makeHitbox(Fighter& f, const RushHit& h) {
+  eng::Engine& e = f.engine();
+  if (hitboxExists(e, h.kind)) return;
+  createHitbox(e, h.kind, f.x + h.dx * f.xscale, f.y, e.sprites().require(h.shape),
+               h.perSecond / eng::kFramesPerSecond, f.xscale, h.startImage);
+}
+
+void backToNormal(Fighter& f, const SideRules& rules) { f.state = rules.normal; }
+
+// Runs one event; false once the rush has left its state.
+bool run(Fighter& f, const RushRow& r, const Event& ev) {
+  eng::Engine& e = f.engine();
+  const SideRules& rules = *r.rules;
+  Fighter* o = otherFighter(f, rules);
+  switch (ev.what) {
+    case Do::Dash:
+      if (o) {
+        f.y = o->y;
+        const double to = o->x + ev.k * f.xscale;
+        // Never into a wall: the nearest clear place toward the room's inside.
+        f.x = clearOfWalls(f, to, f.y);
+      }
+      break;
+    case Do::Across:
+      placeAcross(f, rules, ev.k, ev.k2, ev.k3);
+      if (ev.flag && o) faceOther(f, *o);
+      break;
+    case Do::Place:
+      placeBeside(f, rules);
+      if (ev.flag && o) faceOther(f, *o);
+      break;
+    case Do::FarStep:
+      if (o) {
+        placeBeyond(f, rules, kFarProbe, kFarAcross);
+        o->xspeed = 0;
+        faceOther(f, *o);
+      }
+      break;
+    case Do::StopOtherX:
+      if (o) o->xspeed = 0;
+      break;
+    case Do::CameraFight: setCameraMode(e, CameraMode::Fight); break;
+    case Do::Hitbox:
+      if (!ev.flag || !otherIn(f, rules, rules.otherHurt)) makeHitbox(f, ev.hit);
+      break;
+    case Do::HitboxOrDrain:
+      if (hitboxExists(e, ev.hit.kind)) break;
+      if (!otherIn(f, rules, rules.otherHurt)) makeHitbox(f, ev.hit);
+      if (o) o->hp -= ev.k;
+      break;
+    case Do::Drain:
+      if (o) o->hp -= ev.k;
+      break;
+    case Do::HoldOther:
+      if (o) o->xspeed = o->yspeed = 0;
+      break;
+    case Do::Test:
+      if (!otherIn(f, rules, ev.expect)) {
+        if (ev.flag) setCameraMode(e, CameraMode::Fight);
+        backToNormal(f, rules);
+        return false;
+      }
+      if (ev.spend) f.ki -= kCost;
+      if (ev.again) setCameraMode(e, rules.closeUp);
+      break;
+    case Do::Diagonal:
+      beginRelease(f, rules, 2, false, rules.diagonalSound, ev.spend);
+      fireDiagonal(f, rules, ev.k, ev.k2);
+      if (rules.diagonalPlaysOwnHold)
+        if (const auto* p = dynamic_cast<const objPlayer1*>(&f)) e.audio().play(p->sspecial1hold, kSoundPriority);
+      return false;
+    case Do::Beam:
+      beginRelease(f, rules, ev.pair, false, Release::DraskHold, true);
+      fireBeam(f, rules, ev.pair, straightBeam());
+      return false;
+    case Do::Projectile:
+      beginRelease(f, rules, 2, false, Release::Thalm, true);
+      if (r.projectile) fireProjectile(f, rules, 2, *r.projectile);
+      return false;
+    case Do::End:
+      if (ev.flag) setCameraMode(e, CameraMode::Fight);
+      if (ev.spend) f.ki -= kCost;
+      backToNormal(f, rules);
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void runRush(Fighter& f) {
+  const RushRow& r = *f.state.row<RushRow>();
+  enter(f, *r.rules, r.slot, r.stop, r.wall, r.entry);
+  for (const Event& ev : r.events)
+    if (due(f, ev) && !run(f, r, ev)) return;
+}
+
+StateRef stateOf(const RushRow& row) { return StateRef(&runRush, row.state, &row); }
+
+double lastImageWaitedFor(const RushRow& row) {
+  double last = 0;
+  for (const Event& ev : row.events) {
+    const bool endsBefore = ev.when == When::Between || ev.when == When::Span;
+    last = std::max(last, ev.when == When::Below ? ev.a - 1 : endsBefore ? std::max(ev.a, ev.b - 1) : ev.a);
+  }
+  return last;
+}
+
+void requireArt(const eng::Engine& e, std::span<const RushRow> rushes) {
+  auto& sprites = e.sprites();
+  for (const RushRow& row : rushes) {
+    for (const Event& ev : row.events)
+      if (ev.what == Do::Hitbox || ev.what == Do::HitboxOrDrain) sprites.require(ev.hit.shape);
+    if (row.projectile) sprites.require(row.projectile->sprite);
+  }
+  const BeamShot& s = kStraight;
+  for (std::string_view name : {s.headRight, s.headLeft, art::trailSprite(s.trailRight), art::trailSprite(s.trailLeft)})
+    sprites.require(name);
+  for (std::string_view name : {kDiagonalHeadLeft, kDiagonalHeadRight, art::trailSprite(kDiagonalTrail)})
+    sprites.require(name);
+  for (std::string_view name : {kChargeUp, kDraskHold, kThalm, kTeleport}) e.sounds().require(name);
 }
 
 }  // namespace duel::specials

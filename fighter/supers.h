@@ -1,6 +1,9 @@
 #pragma once
-// What both sides' special moves share: which fighter is the other one, which
-// pair member flies which way, and heads and glows placed by the chest.
+// What every side's special moves share: the frame (stop, pose, close-up,
+// release into a hold), the heads they fire, and the rushes as lists of image
+// events. Each side passes its own rules; the tables of moves stay with the side.
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "fighter/record.h"
@@ -10,21 +13,39 @@
 
 namespace duel::specials {
 
-// The rules that tell the two sides' specials apart.
+inline constexpr double kCost = 100;
+inline constexpr int kSoundPriority = 1;
+
+enum class Stop { Both, XOnly, None };
+enum class Wall { WhileNone, Always };
+enum class Entry { None, ChargeUp, TeleportSet };
+// DraskHold stops the charge-up (whoever started it) and plays the hold sound.
+enum class Release { DraskHold, Thalm };
+
+// The rules that tell the sides' specials apart.
 struct SideRules {
   Side side;
-  CameraMode closeUp;         // the camera while a special winds up
-  StateRef hold1, hold2;      // the holds of pair 1 and pair 2
-  bool firstMemberFliesRight; // player one's pair starts with the right-hand head, the opponent's with the left
+  CameraMode closeUp;          // the camera while a special winds up
+  StateRef hold1, hold2;       // the holds of pair 1 and pair 2
+  bool firstMemberFliesRight;  // player one's pair starts with the right-hand head, the others' with the left
+  StateRef normal;             // where a missed test or a finished rush goes
+  StateRef otherHurt;          // the aimed-at fighter's plain hurt state
+  Release diagonalSound;
+  bool diagonalPlaysOwnHold;   // player one's own hold sound follows its diagonal beam
+  bool cameraAtRelease;        // whether a row may bring the camera back on its release frame
+  double (*heldSpeed)(double); // the speed a held beam's head really takes (nullptr: as written)
+  bool levelAimsRight;         // the heads fly right when both fighters stand at the same x
 };
-const SideRules& playerOneRules();
-const SideRules& opponentRules();
 
 const StateRef& holdOf(const SideRules& rules, int pair);
 // The fighter the side's specials aim at, or nullptr.
 Fighter* otherFighter(const Fighter& f, const SideRules& rules);
+bool otherIn(const Fighter& f, const SideRules& rules, const StateRef& s);
 // 1 to 4: the head of `pair` (1 or 2) that flies right or left.
 int headMember(const SideRules& rules, int pair, bool right);
+// True when the heads fly right: the other fighter to the right (or level, by the side's rule).
+bool aimsRight(const Fighter& f, const SideRules& rules);
+void faceOther(Fighter& f, const Fighter& other);
 
 // A head of the pair at (x, y) by the fighter's origin; it is placed by the chest.
 SpecialHead& createHead(eng::Engine& e, const SideRules& rules, int pair, bool right, double x, double y);
@@ -36,5 +57,209 @@ bool blockedAt(const Fighter& f, double x, double y);
 // The nearest x from `x` toward the room's inside at which `f` overlaps no wall
 // (x itself when it is clear).
 double clearOfWalls(const Fighter& f, double x, double y);
+
+// Placements beside the other fighter, y := its y. Across: x := other x + `ifWall`
+// when the mask test `probe` px right of it meets a wall, else + `otherwise`; a
+// place inside a wall gives way to the other side. Beside: 30 px right of it with
+// a wall 100 px right of it, else 30 px left, kept clear of walls.
+void placeAcross(Fighter& f, const SideRules& rules, double probe, double ifWall, double otherwise);
+void placeBeside(Fighter& f, const SideRules& rules);
+// `across` px beyond the other fighter, or as far on the fighter's own side of it
+// when a wall is within `probe` px beyond it; y unchanged.
+void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across);
+
+// ------------------------------------------------------------------ the frame
+
+inline Action poseOf(int slot) { return slot == 1 ? Action::Special1 : Action::Special2; }
+// The speed stop, then on entry (the pose not shown yet) the pose from image 0. True on entry.
+bool enterPose(Fighter& f, int slot, Stop stop);
+// The entry frame's work: the close-up, objSpecialWall and the entry sounds.
+void closeUp(Fighter& f, const SideRules& rules, Wall wall, Entry entry);
+// Both of them. True on entry.
+bool enter(Fighter& f, const SideRules& rules, int slot, Stop stop, Wall wall, Entry entry);
+// Camera back (when asked and the side allows it), ki, the release sound, the hold of `hold`.
+void beginRelease(Fighter& f, const SideRules& rules, int hold, bool cameraBack, Release sound, bool spend);
+
+// ------------------------------------------------------------------ heads
+
+// A straight held beam: head `head` px ahead at `speed`, the glow `glow` px ahead.
+struct BeamShot {
+  double head, glow, speed;
+  std::string_view headRight, headLeft;
+  double leftMirror;          // the left head's mirror scale (the right one keeps 1)
+  int trailRight, trailLeft;  // trail numbers (art::trailSprite)
+  std::string_view glowSprite;  // empty: the glow's own
+  bool flash = true;
+};
+
+struct Scale {
+  double x = 1, y = 1;
+};
+inline constexpr Scale kPlain{};
+inline constexpr Scale kMirrored{-1, 1};
+inline constexpr Scale kUpsideDown{1, -1};
+inline constexpr Scale kMirroredUpsideDown{-1, -1};
+
+// A free projectile, right-hand offsets and speeds; the left head takes -dx and -sx.
+struct ProjectileShot {
+  double dx, dy;
+  double sx, sy;
+  std::string_view sprite;
+  Scale right = kPlain, left = kPlain;
+  bool fightersOwnScale = false;  // both heads take the fighter's mirror scale
+  std::optional<double> stillOn;  // shows this image and does not animate
+  bool flash = false;
+};
+
+// The straight beam the rushes close with.
+const BeamShot& straightBeam();
+
+void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& shot);
+void fireProjectile(Fighter& f, const SideRules& rules, int pair, const ProjectileShot& shot);
+void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double glowOffset);
+
+// ------------------------------------------------------------------ rushes
+
+// When an event runs: on image a, from image a, strictly between a and b,
+// from a to before b, below image a, or during image a (from a to before a + 1).
+enum class When { On, From, Between, Span, Below, During };
+
+enum class Do {
+  Dash,           // x := other x + k * mirror scale, y := its y
+  Across,         // x := other x + k2 with a wall k px to its right, else + k3; y too; faces it when `flag`
+  Place,          // x := other x + 30 with a wall 100 px right of it, else - 30, kept clear of walls; faces it when `flag`
+  FarStep,        // 50 px beyond the other, or before it with a wall 60 px beyond; stops it and faces it
+  StopOtherX,     // other xspeed := 0
+  CameraFight,    // camera mode 0
+  Hitbox,         // a hitbox of `hit` while none of its kind exists (`flag`: only while the other is not hurt)
+  HitboxOrDrain,  // with a hitbox of the kind in play nothing; else a hitbox unless the other is hurt, and the drain k
+  Drain,          // the other's own hp - k
+  HoldOther,      // other xspeed and yspeed := 0
+  Test,           // the other in `expect`, else (camera 0 when `flag`) back to normal;
+                  // `spend`: ki now; `again`: the close-up again
+  Diagonal,       // the diagonal beam, head offset k, glow offset k2 (`spend`: ki first)
+  Beam,           // the straight beam, pair `pair`
+  Projectile,     // the rush's free projectile
+  End,            // back to normal; ki when `spend`, camera 0 when `flag`
+};
+
+struct RushHit {
+  HitKind kind;
+  double dx;  // times the mirror scale
+  std::string_view shape;
+  double startImage;
+  double perSecond;
+};
+
+struct Event {
+  When when;
+  double a, b;
+  Do what;
+  double k = 0, k2 = 0, k3 = 0;
+  bool flag = false;
+  bool spend = false;
+  bool again = false;
+  RushHit hit{};
+  StateRef expect{};
+  int pair = 1;
+};
+
+// Builders for the event lists.
+namespace events {
+
+constexpr Event on(double a, Do what) { return {When::On, a, 0, what}; }
+constexpr Event from(double a, Do what) { return {When::From, a, 0, what}; }
+constexpr Event dash(double image, double d) {
+  Event e = on(image, Do::Dash);
+  e.k = d;
+  return e;
+}
+constexpr Event across(double image, double probe, double ifWall, double otherwise, bool faces) {
+  Event e = on(image, Do::Across);
+  e.k = probe;
+  e.k2 = ifWall;
+  e.k3 = otherwise;
+  e.flag = faces;
+  return e;
+}
+constexpr Event place(double image, bool faces) {
+  Event e = on(image, Do::Place);
+  e.flag = faces;
+  return e;
+}
+constexpr Event hitbox(When w, double a, double b, RushHit hit, bool unlessHurt = false) {
+  Event e{w, a, b, Do::Hitbox};
+  e.hit = hit;
+  e.flag = unlessHurt;
+  return e;
+}
+constexpr Event hitboxOn(double a, RushHit hit) { return hitbox(When::On, a, 0, hit); }
+constexpr Event hitboxOrDrain(When w, double a, double b, RushHit hit, double amount) {
+  Event e{w, a, b, Do::HitboxOrDrain};
+  e.hit = hit;
+  e.k = amount;
+  return e;
+}
+constexpr Event drain(double a, double b, double amount) {
+  Event e{When::Between, a, b, Do::Drain};
+  e.k = amount;
+  return e;
+}
+constexpr Event holdOther(double a, double b) { return {When::Between, a, b, Do::HoldOther}; }
+
+struct TestRule {
+  bool cameraOnMiss = true;
+  bool spend = false;
+  bool again = false;
+};
+constexpr Event test(When w, double image, StateRef expect, TestRule rule = {}) {
+  Event e{w, image, 0, Do::Test};
+  e.expect = expect;
+  e.flag = rule.cameraOnMiss;
+  e.spend = rule.spend;
+  e.again = rule.again;
+  return e;
+}
+constexpr Event testOn(double image, StateRef expect, TestRule rule = {}) { return test(When::On, image, expect, rule); }
+constexpr Event diagonal(When w, double image, double head, double glow, bool spend) {
+  Event e{w, image, 0, Do::Diagonal};
+  e.k = head;
+  e.k2 = glow;
+  e.spend = spend;
+  return e;
+}
+constexpr Event beam(double image, int pair) {
+  Event e = from(image, Do::Beam);
+  e.pair = pair;
+  return e;
+}
+constexpr Event end(double image, bool spend, bool cameraBack) {
+  Event e = from(image, Do::End);
+  e.spend = spend;
+  e.flag = cameraBack;
+  return e;
+}
+
+}  // namespace events
+
+struct RushRow {
+  std::string_view state;
+  int slot;  // pose
+  Stop stop;
+  Wall wall;
+  Entry entry;
+  std::span<const Event> events;
+  const SideRules* rules;
+  const ProjectileShot* projectile = nullptr;  // the free projectile a Projectile event throws
+};
+
+void runRush(Fighter& f);
+StateRef stateOf(const RushRow& row);
+// The highest image a rush waits for.
+double lastImageWaitedFor(const RushRow& row);
+
+// Stops the game with the name of any sprite or sound the shared frame, the
+// straight and diagonal beams, or these rushes use that `engine` lacks.
+void requireArt(const eng::Engine& engine, std::span<const RushRow> rushes);
 
 }  // namespace duel::specials

@@ -11,22 +11,22 @@ namespace {
 
 constexpr Wall whileNone = Wall::WhileNone;
 constexpr Wall always = Wall::Always;
-constexpr Charge drask = Charge::Drask;
-constexpr Charge none = Charge::None;
+constexpr Entry drask = Entry::ChargeUp;
+constexpr Entry none = Entry::None;
 constexpr bool back = true;
 constexpr bool stays = false;
 
 // clang-format off
-//                          pair  H    S   head left / right                 trail  left mirror  B   body
-constexpr BeamShot kDrask  {1, 165, 25, "drask5",        "drask4",        16, 22,  1, 20, ""};
-constexpr BeamShot kDrask18{1, 165, 18, "drask5",        "drask4",        16, 22,  1, 20, ""};
-constexpr BeamShot kGun    {1, 155, 36, "PellorGunHead", "PellorGunHead", 28, 27, -1, 10, "PellorGunBody"};
-constexpr BeamShot kGun2   {2, 170, 36, "PellorGunHead", "PellorGunHead", 28, 27, -1, 25, "PellorGunBody"};
-constexpr BeamShot kCorusk {1, 165, 36, "CoruskHead",    "CoruskHead",    16, 22, -1, 20, "CoruskBody"};
-constexpr BeamShot kSelwyk {1, 155, 36, "drask5",        "drask4",        16, 22,  1, 10, ""};
-constexpr BeamShot kRed    {1, 165, 36, "Reddrask5",     "Reddrask4",     18, 24,  1, 20, "Reddrask8"};
-constexpr BeamShot kRose   {1, 165, 36, "Rosedrask5",    "Rosedrask4",    17, 23,  1, 20, "Rosedrask8"};
-constexpr BeamShot kLeapShot{2, 152, 25, "drask5",        "drask4",        16, 22,  1,  7, ""};
+//                           H    B   S   head right / left               left mirror trail right / left  body
+constexpr BeamShot kDrask   {165, 20, 25, "drask4",        "drask5",         1, 22, 16, ""};
+constexpr BeamShot kDrask18 {165, 20, 18, "drask4",        "drask5",         1, 22, 16, ""};
+constexpr BeamShot kGun     {155, 10, 36, "PellorGunHead", "PellorGunHead", -1, 27, 28, "PellorGunBody"};
+constexpr BeamShot kGun2    {170, 25, 36, "PellorGunHead", "PellorGunHead", -1, 27, 28, "PellorGunBody"};
+constexpr BeamShot kCorusk  {165, 20, 36, "CoruskHead",    "CoruskHead",    -1, 22, 16, "CoruskBody"};
+constexpr BeamShot kSelwyk  {155, 10, 36, "drask4",        "drask5",         1, 22, 16, ""};
+constexpr BeamShot kRed     {165, 20, 36, "Reddrask4",     "Reddrask5",      1, 24, 18, "Reddrask8"};
+constexpr BeamShot kRose    {165, 20, 36, "Rosedrask4",    "Rosedrask5",     1, 23, 17, "Rosedrask8"};
+constexpr BeamShot kLeapShot{152,  7, 25, "drask4",        "drask5",         1, 22, 16, ""};
 
 constexpr BeamRow kBeamRows[] = {
     // state                               slot  F   camera 0  wall       charge
@@ -46,37 +46,25 @@ constexpr BeamRow kBeamRows[] = {
 // clang-format on
 
 constexpr double kPlaceImage = 5;
-constexpr double kPlaceProbe = 100;
-constexpr double kPlaceBeside = 30;
 constexpr double kLeap = 90;
-
-// Beside player one: right of it when a wall stands just beyond, else left.
-void placeBeside(Fighter& f) {
-  const Fighter* p1 = specials::otherFighter(f, specials::opponentRules());
-  if (!p1) return;
-  const bool wall = specials::blockedAt(f, p1->x + kPlaceProbe, f.y);
-  f.y = p1->y;
-  f.x = specials::clearOfWalls(f, p1->x + (wall ? kPlaceBeside : -kPlaceBeside), f.y);
-}
 
 }  // namespace
 
 std::span<const BeamRow> beamRows() { return kBeamRows; }
 
-const BeamShot& straightBeam() { return kDrask; }
-
 void runBeam(Fighter& f) {
   const BeamRow& r = *f.state.row<BeamRow>();
-  if (enter(f, poseOf(r.slot))) closeUp(f, r.wall, r.charge);
-  if (r.leapsFirst && f.onImage(kPlaceImage)) placeBeside(f);
+  const specials::SideRules& rules = *r.rules;
+  specials::enter(f, rules, r.slot, specials::Stop::Both, r.wall, r.charge);
+  if (r.leapsFirst && f.onImage(kPlaceImage)) specials::placeBeside(f, rules);
   if (!f.fromImage(r.release)) return;
   if (r.leapsFirst) {
-    const Fighter* p1 = specials::otherFighter(f, specials::opponentRules());
+    const Fighter* p1 = specials::otherFighter(f, rules);
     f.x = specials::clearOfWalls(f, f.x + (p1 && clearlyAbove(p1->x, f.x) ? kLeap : -kLeap), f.y);
   }
-  const bool draskHold = r.charge == Charge::Drask || r.leapsFirst;
-  beginRelease(f, r.shot.pair, r.cameraBack, draskHold ? Release::DraskHold : Release::Thalm);
-  fireBeam(f, r.shot);
+  const bool draskHold = r.charge == Entry::ChargeUp || r.leapsFirst;
+  specials::beginRelease(f, rules, r.slot, r.cameraBack, draskHold ? Release::DraskHold : Release::Thalm, true);
+  specials::fireBeam(f, rules, r.slot, r.shot);
 }
 
 }  // namespace duel::opponent_specials

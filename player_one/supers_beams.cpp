@@ -13,18 +13,19 @@ constexpr Entry chargeUp = Entry::ChargeUp;
 constexpr Entry teleport = Entry::TeleportSet;
 constexpr bool flash = true;
 constexpr bool noFlash = false;
-constexpr bool mirrored = true;
-constexpr bool own = false;
+constexpr double mirrored = -1;
+constexpr double own = 1;
 
-//                                  D    d   S    head right / left       mirror    trail right / left                           glow           flash
-constexpr BeamShot kDrask{          165, 20, 25, "drask4",     "drask5",     own,      "draskTrailRight",     "draskTrailLeft",     "",            flash};
-constexpr BeamShot kCorusk{         165, 20, 36, "CoruskHead", "CoruskHead", mirrored, "draskTrailRight",     "draskTrailLeft",     "CoruskBody",  flash};
-constexpr BeamShot kPellorGun{      155, 10, 36, "PellorGunHead", "PellorGunHead", mirrored, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", flash};
-constexpr BeamShot kSelwyk{         155, 10, 36, "drask4",     "drask5",     own,      "draskTrailRight",     "draskTrailLeft",     "",            flash};
-constexpr BeamShot kLucrane{        170, 25, 36, "PellorGunHead", "PellorGunHead", mirrored, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", noFlash};
-constexpr BeamShot kReddrask{       165, 20, 25, "Reddrask4",  "Reddrask5",  own,      "ReddraskTrailRight",  "ReddraskTrailLeft",  "Reddrask8",   flash};
-constexpr BeamShot kRosedrask{      165, 20, 25, "Rosedrask4", "Rosedrask5", own,      "RosedraskTrailRight", "RosedraskTrailLeft", "Rosedrask8",  flash};
-constexpr BeamShot kAfterJump{      152,  7, 25, "drask4",     "drask5",     own,      "draskTrailRight",     "draskTrailLeft",     "",            flash};
+// Trail numbers, right / left: drask 22 / 16, Pellor gun 27 / 28, Reddrask 24 / 18, Rosedrask 23 / 17.
+//                                  D    d   S    head right / left             mirror    trail   glow           flash
+constexpr BeamShot kDrask{          165, 20, 25, "drask4",        "drask5",        own,      22, 16, "",            flash};
+constexpr BeamShot kCorusk{         165, 20, 36, "CoruskHead",    "CoruskHead",    mirrored, 22, 16, "CoruskBody",  flash};
+constexpr BeamShot kPellorGun{      155, 10, 36, "PellorGunHead", "PellorGunHead", mirrored, 27, 28, "PellorGunBody", flash};
+constexpr BeamShot kSelwyk{         155, 10, 36, "drask4",        "drask5",        own,      22, 16, "",            flash};
+constexpr BeamShot kLucrane{        170, 25, 36, "PellorGunHead", "PellorGunHead", mirrored, 27, 28, "PellorGunBody", noFlash};
+constexpr BeamShot kReddrask{       165, 20, 25, "Reddrask4",     "Reddrask5",     own,      24, 18, "Reddrask8",   flash};
+constexpr BeamShot kRosedrask{      165, 20, 25, "Rosedrask4",    "Rosedrask5",    own,      23, 17, "Rosedrask8",  flash};
+constexpr BeamShot kAfterJump{      152,  7, 25, "drask4",        "drask5",        own,      22, 16, "",            flash};
 
 // clang-format off
 constexpr BeamRow kBeamRows[] = {
@@ -53,21 +54,19 @@ constexpr double kJump = 90;
 
 std::span<const BeamRow> beamRows() { return kBeamRows; }
 
-// The straight beam the rush specials end with.
-const BeamShot& straightBeam() { return kDrask; }
-
 void runBeam(Fighter& f) {
   const BeamRow& r = *f.state.row<BeamRow>();
-  specialFrame(f, r.slot, Stop::Both, r.entry);
+  const int slot = number(r.slot);
+  shared::enter(f, kRules, slot, Stop::Both, shared::Wall::WhileNone, r.entry);
   if (r.jumpsFirst && f.onImage(kJumpPlaceImage)) placeAcross(f, kJumpProbe, kJumpBeside, -kJumpBeside);
   if (!f.fromImage(r.release)) return;
-  beginRelease(f, r.slot, Release::Drask, true);
+  shared::beginRelease(f, kRules, slot, false, Release::DraskHold, true);
   if (r.jumpsFirst) {
     const double to = f.x + (opponentToTheRight(f) ? kJump : -kJump);
     // A jump that would end inside a wall is not taken.
-    if (!blockedAt(f, to, f.y) || blockedAt(f, f.x, f.y)) f.x = to;
+    if (!shared::blockedAt(f, to, f.y) || shared::blockedAt(f, f.x, f.y)) f.x = to;
   }
-  fireBeam(f, r.slot, r.shot);
+  shared::fireBeam(f, kRules, slot, r.shot);
 }
 
 }  // namespace duel::player_one::specials

@@ -15,12 +15,13 @@ constexpr Stop xOnly = Stop::XOnly;
 constexpr Entry none = Entry::None;
 constexpr Entry chargeUp = Entry::ChargeUp;
 constexpr Entry teleport = Entry::TeleportSet;
-constexpr Release drask = Release::Drask;
+constexpr Release drask = Release::DraskHold;
 constexpr Release thalm = Release::Thalm;
 constexpr Placement stays = Placement::None;
 constexpr Placement dropIn = Placement::DropIn;
 constexpr Placement farSide = Placement::FarSide;
 constexpr Placement dashIn = Placement::DashIn;
+enum class Mirror { None, Mirrored, FightersOwn };
 constexpr Mirror no = Mirror::None;
 constexpr Mirror mir = Mirror::Mirrored;
 constexpr Mirror ownScale = Mirror::FightersOwn;
@@ -30,7 +31,11 @@ constexpr bool nope = false;
 constexpr ProjectileShot shot(double dx, double dy, double sx, double sy, std::string_view sprite, Mirror right,
                               Mirror left, bool flash, bool upsideDown = false,
                               std::optional<double> stillOn = std::nullopt) {
-  return {dx, dy, sx, sy, sprite, right, left, upsideDown, stillOn, flash};
+  // Upside down on both sides.
+  const double y = upsideDown ? -1 : 1;
+  const shared::Scale r{right == Mirror::Mirrored ? -1.0 : 1.0, y};
+  const shared::Scale l{left == Mirror::Mirrored ? -1.0 : 1.0, y};
+  return {dx, dy, sx, sy, sprite, r, l, right == Mirror::FightersOwn, stillOn, flash};
 }
 
 // clang-format off
@@ -88,16 +93,8 @@ constexpr double kDropAcross = 50;
 constexpr double kDropProbe = 60;
 constexpr double kDropAbove = 40;
 
-// 50 px beyond the opponent, or before it when a wall stands just beyond.
-void placeFarSide(Fighter& f) {
-  const Fighter* o = other(f);
-  if (!o) return;
-  const double beyond = clearlyBelow(f.x, o->x) ? 1 : -1;
-  f.x = blockedAt(f, o->x + beyond * kDropProbe, f.y) ? o->x - beyond * kDropAcross : o->x + beyond * kDropAcross;
-}
-
 void placeFirst(Fighter& f, Placement p) {
-  if (p == Placement::FarSide || p == Placement::DropIn) placeFarSide(f);
+  if (p == Placement::FarSide || p == Placement::DropIn) shared::placeBeyond(f, kRules, kDropProbe, kDropAcross);
   if (p == Placement::DropIn)
     if (const Fighter* o = other(f)) f.y = o->y - kDropAbove;
 }
@@ -108,12 +105,13 @@ std::span<const ProjectileRow> projectileRows() { return kProjectileRows; }
 
 void runProjectile(Fighter& f) {
   const ProjectileRow& r = *f.state.row<ProjectileRow>();
-  if (specialFrame(f, r.slot, r.stop, r.entry)) placeFirst(f, r.placement);
+  const int slot = number(r.slot);
+  if (shared::enter(f, kRules, slot, r.stop, shared::Wall::WhileNone, r.entry)) placeFirst(f, r.placement);
   if (r.placement == Placement::DashIn && f.onImage(kDashInImage))
     if (const Fighter* o = other(f)) f.x = o->x + r.dashK * f.xscale;
   if (!f.fromImage(r.release)) return;
-  beginRelease(f, r.slot, r.sound, true);
-  fireProjectile(f, r.heads, r.shot);
+  shared::beginRelease(f, kRules, slot, false, r.sound, true);
+  shared::fireProjectile(f, kRules, number(r.heads), r.shot);
   if (r.sound2) playSound2(f);
 }
 

@@ -9,6 +9,7 @@
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/supers.h"
+#include "tests/match/supers_probe.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {
@@ -20,8 +21,10 @@ struct SpecialHolder {
   int form = 0;
 };
 
-inline std::optional<SpecialHolder> specialHolderOf(std::string_view state) {
-  for (const OpponentRow& r : opponentRoster()) {
+// The first character of `roster` with `state` in a special slot, and the form of that slot.
+template <class Roster>
+std::optional<SpecialHolder> holderIn(const Roster& roster, std::string_view state) {
+  for (const auto& r : roster) {
     const auto& plan = plannedSlots(r);
     for (Slot s : {Slot::form0special1, Slot::form0special2, Slot::form1special1, Slot::form1special2})
       if (plan[static_cast<std::size_t>(s)] == state)
@@ -30,14 +33,20 @@ inline std::optional<SpecialHolder> specialHolderOf(std::string_view state) {
   return std::nullopt;
 }
 
+inline std::optional<SpecialHolder> specialHolderOf(std::string_view state) { return holderIn(opponentRoster(), state); }
+
 class OpponentSpecials : public OpponentFight {
  protected:
+  // Who holds `state`, and the fight against it.
+  virtual std::optional<SpecialHolder> holderOf(std::string_view state) { return specialHolderOf(state); }
+  virtual void startFight(FighterNumber n) { fight(n); }
+
   // The holder of `state` with 100 ki, player one `dx` px from it at its height;
   // the special runs first in the next frame.
   void begin(std::string_view state, double dx = -400) {
-    const auto h = specialHolderOf(state);
+    const auto h = holderOf(state);
     ASSERT_TRUE(h) << state;
-    fight(h->number);
+    startFight(h->number);
     ComputerOpponent& f = ia();
     f.setTimer(fighter_timer::kDecision, 0);
     f.form = h->form;
@@ -48,7 +57,7 @@ class OpponentSpecials : public OpponentFight {
     ASSERT_TRUE(special_.isSet()) << state;
     f.state = special_;
     images_.clear();
-    sounds_.clear();
+    probe_.forgetSounds();
   }
 
   // One frame; remembers the image the special ran on and the sounds started.
@@ -56,11 +65,7 @@ class OpponentSpecials : public OpponentFight {
     const bool entering = ia().action != *os::poseOfSpecial(special_);
     images_.push_back(entering ? 0 : ia().image());
     if (pin_) hero().state = *pin_;
-    runner.step();
-    std::vector<std::string> out;
-    for (const eng::SoundCall& c : runner.lastSoundCalls())
-      if (c.kind == eng::SoundCall::Kind::Play) out.push_back(engine().sounds().name(c.sound));
-    sounds_.push_back(out);
+    probe_.stepAndListen(runner);
   }
   // Frames while the special runs (at most `max`); the number run, the leaving frame included.
   int runSpecial(int max = 400) {
@@ -81,27 +86,14 @@ class OpponentSpecials : public OpponentFight {
   double lastImage() const { return images_.back(); }
   double imageBefore() const { return images_.size() < 2 ? -1 : images_[images_.size() - 2]; }
 
-  bool started(std::string_view sound, int frame) const {
-    for (const std::string& s : sounds_.at(static_cast<std::size_t>(frame)))
-      if (s == sound) return true;
-    return false;
-  }
-  int startedInAll(std::string_view sound) const {
-    int n = 0;
-    for (const auto& frame : sounds_)
-      for (const std::string& s : frame) n += s == sound;
-    return n;
-  }
+  bool started(std::string_view sound, int frame) const { return probe_.started(sound, frame); }
+  int startedInAll(std::string_view sound) const { return probe_.startedInAll(sound); }
 
-  SpecialHead* head(int n) { return static_cast<SpecialHead*>(engine().first(specialHeadType(Side::Opponent, n))); }
-  SpecialGlow* body() { return static_cast<SpecialGlow*>(engine().first(specialGlowType(Side::Opponent))); }
-  int headCount() {
-    int n = 0;
-    for (int k = 1; k <= 4; ++k) n += engine().count(specialHeadType(Side::Opponent, k));
-    return n;
-  }
-  std::string name(eng::SpriteId id) { return id.valid() ? engine().sprites().name(id) : std::string(); }
-  bool insideWall(const Fighter& f) { return engine().placeMeeting(f, f.x, f.y, eng::typeOf<objPared>()) != nullptr; }
+  SpecialHead* head(int n) { return probe_.headOf(engine(), n); }
+  SpecialGlow* body() { return probe_.glowOf(engine()); }
+  int headCount() { return probe_.headsIn(engine()); }
+  std::string name(eng::SpriteId id) { return SpecialsProbe::spriteName(engine(), id); }
+  bool insideWall(const Fighter& f) { return SpecialsProbe::inWall(engine(), f); }
 
   // Nothing touches it any more.
   static void bodiless(Fighter& f) { f.setSprite(eng::SpriteId::none()); }
@@ -118,7 +110,7 @@ class OpponentSpecials : public OpponentFight {
   StateRef special_;
   std::optional<StateRef> pin_;  // player one's state, set before every frame
   std::vector<double> images_;
-  std::vector<std::vector<std::string>> sounds_;
+  SpecialsProbe probe_{Side::Opponent};
 };
 
 }  // namespace duel::testing

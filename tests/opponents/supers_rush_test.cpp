@@ -116,7 +116,7 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_EQ(h->angle, h->hspeed > 0 ? 220 : 140);
       ASSERT_NE(body(), nullptr);
       EXPECT_DOUBLE_EQ(body()->y, f.y - 15 + art::kChestBelowOrigin);
-      EXPECT_TRUE(started("soundThalm", static_cast<int>(sounds_.size()) - 1));
+      EXPECT_TRUE(probe_.lastFrameStarted("soundThalm"));
       break;
     case Follow::Beam:
       ASSERT_NE(h, nullptr);
@@ -124,7 +124,7 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_DOUBLE_EQ(std::abs(h->hspeed), 25);
       EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + (h->hspeed > 0 ? 165 : -165));
       EXPECT_EQ(name(h->sprite()), h->hspeed > 0 ? "drask4" : "drask5");
-      EXPECT_TRUE(started("soundDraskHold", static_cast<int>(sounds_.size()) - 1));
+      EXPECT_TRUE(probe_.lastFrameStarted("soundDraskHold"));
       break;
     case Follow::Projectile:
       ASSERT_NE(h, nullptr);

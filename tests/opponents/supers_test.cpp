@@ -85,7 +85,7 @@ TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
     EXPECT_DOUBLE_EQ(f.ki, 0);
     EXPECT_EQ(ref().special, c.cameraBack ? CameraMode::Fight : CameraMode::FollowOpponent);
     EXPECT_EQ(startedInAll("soundDrask"), c.chargeUp ? 1 : 0);
-    EXPECT_TRUE(started(c.chargeUp ? "soundDraskHold" : "soundThalm", static_cast<int>(sounds_.size()) - 1));
+    EXPECT_TRUE(probe_.lastFrameStarted(c.chargeUp ? "soundDraskHold" : "soundThalm"));
 
     // The opponent side's pairs start with the left-hand head.
     const int member = (c.pair == 1 ? 1 : 3) + (right ? 1 : 0);

@@ -12,6 +12,7 @@
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
 #include "player_one/supers.h"
+#include "tests/match/supers_probe.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {
@@ -56,11 +57,7 @@ class SpecialsTest : public MovesTest {
 
   // One frame; the names of the sounds it started.
   std::vector<std::string> step() {
-    runner.step();
-    std::vector<std::string> out;
-    for (const eng::SoundCall& c : runner.lastSoundCalls())
-      if (c.kind == eng::SoundCall::Kind::Play) out.push_back(engine().sounds().name(c.sound));
-    sounds_.push_back(out);
+    std::vector<std::string> out = probe_.stepAndListen(runner);
     ki_.push_back(hero().ki);
     return out;
   }
@@ -89,28 +86,14 @@ class SpecialsTest : public MovesTest {
     const double rate = entry && entry->speed ? *entry->speed : 1;
     return static_cast<int>(std::ceil(image / rate - 1e-6)) + 1;
   }
-  bool lastFrameStarted(std::string_view sound) const {
-    if (sounds_.empty()) return false;
-    for (const std::string& s : sounds_.back())
-      if (s == sound) return true;
-    return false;
-  }
-  int startedInAll(std::string_view sound) const {
-    int n = 0;
-    for (const auto& frame : sounds_)
-      for (const std::string& s : frame) n += s == sound;
-    return n;
-  }
+  bool lastFrameStarted(std::string_view sound) const { return probe_.lastFrameStarted(sound); }
+  int startedInAll(std::string_view sound) const { return probe_.startedInAll(sound); }
 
-  SpecialHead* head(int n) { return static_cast<SpecialHead*>(engine().first(specialHeadType(Side::PlayerOne, n))); }
-  SpecialGlow* glow() { return static_cast<SpecialGlow*>(engine().first(specialGlowType(Side::PlayerOne))); }
-  int headCount() {
-    int n = 0;
-    for (int k = 1; k <= 4; ++k) n += engine().count(specialHeadType(Side::PlayerOne, k));
-    return n;
-  }
-  std::string name(eng::SpriteId id) { return id.valid() ? engine().sprites().name(id) : std::string(); }
-  bool insideWall(const Fighter& f) { return engine().placeMeeting(f, f.x, f.y, eng::typeOf<objPared>()) != nullptr; }
+  SpecialHead* head(int n) { return probe_.headOf(engine(), n); }
+  SpecialGlow* glow() { return probe_.glowOf(engine()); }
+  int headCount() { return probe_.headsIn(engine()); }
+  std::string name(eng::SpriteId id) { return SpecialsProbe::spriteName(engine(), id); }
+  bool insideWall(const Fighter& f) { return SpecialsProbe::inWall(engine(), f); }
 
   // A hit on player one from the opponent side's first hitbox kind.
   void hitHero() {
@@ -120,7 +103,7 @@ class SpecialsTest : public MovesTest {
 
   StateRef special_;
   Holder holder_;
-  std::vector<std::vector<std::string>> sounds_;
+  SpecialsProbe probe_{Side::PlayerOne};
   std::vector<double> ki_;
   double kiAtStart_ = 0;
 };

@@ -117,7 +117,7 @@ TEST_F(SpecialsTest, SelwykReleasesOnlyWhileTheOpponentIsStillHurt) {
 
 TEST_F(SpecialsTest, DiagonalBeamClimbsTowardTheOpponent) {
   begin("PlayerState_Fighter1Form1Special2");
-  sounds_.clear();
+  probe_.forgetSounds();
   runSpecial();
   ASSERT_EQ(hero().state, hold2);
   EXPECT_TRUE(lastFrameStarted(art::kSpecialSound2));
@@ -165,6 +165,26 @@ TEST_F(SpecialsTest, RamselWixsRushNeverPlacesTheFighterInsideAWall) {
     runner.run(static_cast<std::uint64_t>(framesTo(4)));
     EXPECT_DOUBLE_EQ(hero().x - foe().x, c.placed);
     EXPECT_FALSE(insideWall(hero()));
+  }
+}
+
+// A dash lands on the near side of the opponent; with the fighter pressed
+// against a wall and the opponent close, that place is inside the wall.
+TEST_F(SpecialsTest, RushDashesNeverLeaveTheFighterInsideAWall) {
+  for (std::string_view state : {"PlayerState_SelwykSpecial2", "PlayerState_DashelSpecial2"}) {
+    for (double dir : {-1.0, 1.0}) {
+      SCOPED_TRACE(::testing::Message() << state << " wall " << dir);
+      begin(state);
+      foeWithoutBody();
+      double face = hero().x;
+      while (!engine().placeMeeting(hero(), face + dir, hero().y, eng::typeOf<objPared>())) face += dir;
+      hero().x = face;
+      foe().x = face - dir * 30;
+      for (int k = 0; k < 120 && hero().state == special_; ++k) {
+        step();
+        ASSERT_FALSE(insideWall(hero())) << "frame " << k + 1;
+      }
+    }
   }
 }
 

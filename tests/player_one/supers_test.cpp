@@ -68,7 +68,7 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     SCOPED_TRACE(right ? "opponent to the right" : "opponent to the left");
     begin(r.state, right ? 1100 : 300);
     foeWithoutBody();
-    sounds_.clear();
+    probe_.forgetSounds();
     const int n = runSpecial();
     EXPECT_EQ(n, framesTo(r.release));
     PlayerOneCharacter& f = hero();
@@ -92,8 +92,8 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.head);  // moved once since
     EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin);
     EXPECT_EQ(name(h->sprite()), firesRight ? r.shot.headRight : r.shot.headLeft);
-    EXPECT_EQ(h->xscale, !firesRight && r.shot.mirrorLeft ? -1 : 1);
-    EXPECT_EQ(name(h->aura), firesRight ? r.shot.trailRight : r.shot.trailLeft);
+    EXPECT_EQ(h->xscale, firesRight ? 1 : r.shot.leftMirror);
+    EXPECT_EQ(name(h->aura), art::trailSprite(firesRight ? r.shot.trailRight : r.shot.trailLeft));
     EXPECT_EQ(h->angle, 0);
     EXPECT_EQ(h->auraAngle, 0);
 
@@ -186,7 +186,7 @@ TEST_P(ProjectileRows, PlacementReleaseFrameAndTheProjectile) {
     SCOPED_TRACE(right ? "opponent to the right" : "opponent to the left");
     begin(r.state, right ? 1100 : 300);
     foeWithoutBody();
-    sounds_.clear();
+    probe_.forgetSounds();
     const double startY = hero().y;
     step();
     PlayerOneCharacter& f = hero();
@@ -209,7 +209,7 @@ TEST_P(ProjectileRows, PlacementReleaseFrameAndTheProjectile) {
     }
     EXPECT_EQ(f.state, sp::holdOf(r.slot));
     EXPECT_DOUBLE_EQ(f.ki, 0);
-    EXPECT_TRUE(lastFrameStarted(r.sound == sp::Release::Drask ? "soundDraskHold" : "soundThalm"));
+    EXPECT_TRUE(lastFrameStarted(r.sound == sp::Release::DraskHold ? "soundDraskHold" : "soundThalm"));
     EXPECT_EQ(lastFrameStarted(kSound2), r.sound2);
     EXPECT_EQ(startedInAll("soundDrask"), r.entry == sp::Entry::None ? 0 : 1);
 
@@ -226,9 +226,9 @@ TEST_P(ProjectileRows, PlacementReleaseFrameAndTheProjectile) {
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.dx);
     EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.shot.dy + art::kChestBelowOrigin);
     EXPECT_EQ(name(h->sprite()), r.shot.sprite);
-    const sp::Mirror m = firesRight ? r.shot.right : r.shot.left;
-    EXPECT_EQ(h->xscale, m == sp::Mirror::FightersOwn ? f.xscale : (m == sp::Mirror::Mirrored ? -1 : 1));
-    EXPECT_EQ(h->yscale, r.shot.upsideDown ? -1 : 1);
+    const duel::specials::Scale& m = firesRight ? r.shot.right : r.shot.left;
+    EXPECT_EQ(h->xscale, r.shot.fightersOwnScale ? f.xscale : m.x);
+    EXPECT_EQ(h->yscale, m.y);
     if (r.shot.stillOn) {
       EXPECT_EQ(h->imageSpeed, 0);
       EXPECT_DOUBLE_EQ(h->image(), *r.shot.stillOn);
