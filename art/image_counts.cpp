@@ -28,7 +28,7 @@ constexpr Count kCounts[] = {
     {"Fighter1Form0Transform", 13}, {"Fighter2Form0Transform", 12}, {"TorvikIxaTransform", 12},
     {"LucraneTransform", 18}, {"RamselTezTransform", 29}, {"PyndorTransform", 13}, {"NerithUlmEntrance", 14},
     // Special 1.
-    {"Fighter1Form0Special1", 8}, {"Fighter1Form1Special1", 9}, {"Fighter2Form0Special1", 7},
+    {"Fighter1Form0Special1", 9}, {"Fighter1Form1Special1", 9}, {"Fighter2Form0Special1", 7},
     {"Fighter2Form1Special1", 6}, {"QuenlarIxaSpecial1", 15}, {"DashelSpecial1", 11}, {"TorvikIxaSpecial1", 9},
     {"TorvikIxa2Special1", 11}, {"SelwykSpecial1", 9}, {"OrbecSpecial1", 8}, {"LucraneSpecial1", 8},
     {"GLucraneSpecial1", 7}, {"RamselOrn4Special1", 9}, {"KarthulSpecial1", 8}, {"ImvaraSpecial1", 11},

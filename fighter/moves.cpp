@@ -181,7 +181,7 @@ void runTransform(Fighter& f) {
   }
   setCameraMode(e, s.closeUp);
   if (!f.fromImage(r.completeAt)) return;
-  f.ki -= s.transformCost;
+  f.ki -= r.cost.value_or(s.transformCost);
   playSoundAlways(e, s.transformSound, s.soundPriority);
   f.keepTransformSound = true;
   f.form += 1;

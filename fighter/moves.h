@@ -116,6 +116,7 @@ struct TransformRow {
   const SideRules* side;
   std::string_view state;
   double completeAt;  // the image on which the new form is taken
+  std::optional<double> cost{};  // ki it takes; none: the side's cost
 };
 
 inline constexpr double kChargeCap = 300;

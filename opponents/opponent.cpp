@@ -72,12 +72,12 @@ void ComputerOpponent::onCreate() {
   jump_height = kJumpHeight;
   jump_number = 1;
   jump_current = 0;
-  const auto& plan = plannedSlots(*row_);
+  const auto& plan = slotPlan();
   for (int s = 0; s < kSlotCount; ++s)
     slotOf(*this, static_cast<Slot>(s)) = opponentMove(plan[static_cast<std::size_t>(s)]);
 
   for (int f = 0; f < 2; ++f) {
-    if (std::optional<PoseSpecTable> specs = poseSpecs(*row_, f)) {
+    if (std::optional<PoseSpecTable> specs = poseTable(f)) {
       poses_[f] = resolvePoses(engine(), *specs);
       hasPoses_[f] = true;
     }
@@ -88,10 +88,12 @@ void ComputerOpponent::onCreate() {
 
 // ------------------------------------------------------------------ step
 
-void ComputerOpponent::onStep() {
+void ComputerOpponent::onStep() { runStep(row_->controls == ControlVariant::Full); }
+
+void ComputerOpponent::runStep(bool fullControls) {
   StepRules rules;
   rules.other = &eng::typeOf<objPlayer1>();
-  if (row_->controls == ControlVariant::Full) {
+  if (fullControls) {
     rules.controls = ControlSource::SecondPlayer;
     rules.pause = PauseBy::Opponent;
   } else {
@@ -198,16 +200,18 @@ void forgetOpponentMove(std::string_view name) {
   if (it != moveRegistry().end()) moveRegistry().erase(it);
 }
 
+void appendUnfilledSlots(std::string_view object, const std::array<std::string, kSlotCount>& plan,
+                         std::vector<std::string>& out) {
+  for (int s = 0; s < kSlotCount; ++s) {
+    const std::string& name = plan[static_cast<std::size_t>(s)];
+    if (!name.empty() && opponentMove(name).isNone())
+      out.push_back(std::string(object) + "." + std::string(slotName(static_cast<Slot>(s))));
+  }
+}
+
 std::vector<std::string> unfilledMoveSlots() {
   std::vector<std::string> out;
-  for (const OpponentRow& row : opponentRoster()) {
-    const auto& plan = plannedSlots(row);
-    for (int s = 0; s < kSlotCount; ++s) {
-      const std::string& name = plan[static_cast<std::size_t>(s)];
-      if (!name.empty() && opponentMove(name).isNone())
-        out.push_back(std::string(row.name) + "." + std::string(slotName(static_cast<Slot>(s))));
-    }
-  }
+  for (const OpponentRow& row : opponentRoster()) appendUnfilledSlots(row.name, plannedSlots(row), out);
   return out;
 }
 

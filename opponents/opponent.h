@@ -27,6 +27,14 @@ class ComputerOpponent : public objPlayer2 {
   // only), its transformation or a special hold: timer 2 leaves those alone.
   bool inSpecialOrTransformation() const;
 
+ protected:
+  // What another side built on these opponents changes: the state each slot
+  // takes and the pose table of each form.
+  virtual const std::array<std::string, kSlotCount>& slotPlan() const { return plannedSlots(*row_); }
+  virtual std::optional<PoseSpecTable> poseTable(int form) const { return poseSpecs(*row_, form); }
+  // The step with the whole second-player controls and the pause, or the right key set alone.
+  void runStep(bool fullControls);
+
  private:
   const OpponentRow* row_;
   PoseTable poses_[2]{};
@@ -45,6 +53,9 @@ void forgetOpponentMove(std::string_view name);
 
 // "objIAFighter1.attack", ...: every slot meant to hold a move whose state is not registered yet.
 std::vector<std::string> unfilledMoveSlots();
+// The same for one object's plan, appended to `out`.
+void appendUnfilledSlots(std::string_view object, const std::array<std::string, kSlotCount>& plan,
+                         std::vector<std::string>& out);
 
 // Defines the sixteen types (once per program), registers each at its number
 // where the number names no type yet (tests put their own stand-ins there),

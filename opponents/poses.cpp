@@ -181,9 +181,13 @@ std::optional<PoseSpecTable> poseSpecs(const OpponentRow& row, int form) {
 }
 
 std::vector<std::string> poseSpriteNames(const OpponentRow& row) {
+  return poseSpriteNames(row.formMax, [&row](int form) { return poseSpecs(row, form); });
+}
+
+std::vector<std::string> poseSpriteNames(int formMax, const std::function<std::optional<PoseSpecTable>(int)>& specs) {
   std::vector<std::string> names;
-  for (int form = 0; form <= row.formMax; ++form) {
-    std::optional<PoseSpecTable> t = poseSpecs(row, form);
+  for (int form = 0; form <= formMax; ++form) {
+    std::optional<PoseSpecTable> t = specs(form);
     if (!t) continue;
     for (const PoseSpec& p : *t)
       for (const std::string& n : {p.sprite, p.walkOther})

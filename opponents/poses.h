@@ -2,6 +2,7 @@
 // The computer opponents' pose tables: for each action code and form, the
 // sprite, its animation speed and how the mirror scale follows player one.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ std::optional<PoseSpecTable> poseSpecs(const OpponentRow& row, int form);
 
 // Every sprite name the character's tables use.
 std::vector<std::string> poseSpriteNames(const OpponentRow& row);
+// Every sprite the pose tables of forms 0 to formMax name, each once.
+std::vector<std::string> poseSpriteNames(int formMax, const std::function<std::optional<PoseSpecTable>(int)>& specs);
 
 // The same rows resolved in one engine.
 struct PoseRow {

@@ -83,22 +83,29 @@ constexpr std::string_view kComboMoves[] = {"Attack",     "Attack2",   "Attack3"
                                             "AttackDown", "AirAttack", "AirAttack2", "AirAttack3"};
 
 std::array<std::string, kSlotCount> planFor(const OpponentRow& row) {
-  std::array<std::string, kSlotCount> plan;
-  for (std::size_t k = 0; k < std::size(kComboMoves); ++k)
-    plan[k] = "IAState_" + std::string(row.comboTag) + std::string(kComboMoves[k]);
-  for (const SlotName& e : row.comboExceptions)
-    if (!e.state.empty()) plan[static_cast<std::size_t>(e.slot)] = std::string(e.state);
-  auto put = [&](Slot s, std::string_view name) { plan[static_cast<std::size_t>(s)] = std::string(name); };
-  put(Slot::charge, row.charge);
-  put(Slot::transform, row.transform);
-  put(Slot::form0special1, row.form0special1);
-  put(Slot::form0special2, row.form0special2);
-  put(Slot::form1special1, row.form1special1);
-  put(Slot::form1special2, row.form1special2);
-  return plan;
+  return planSlots("IAState_", row.comboTag, row.comboExceptions,
+                   {row.charge, row.transform, row.form0special1, row.form0special2, row.form1special1,
+                    row.form1special2});
 }
 
 }  // namespace
+
+std::array<std::string, kSlotCount> planSlots(std::string_view prefix, std::string_view comboTag,
+                                              std::span<const SlotName> exceptions, const NamedSlots& named) {
+  std::array<std::string, kSlotCount> plan;
+  for (std::size_t k = 0; k < std::size(kComboMoves); ++k)
+    plan[k] = std::string(prefix) + std::string(comboTag) + std::string(kComboMoves[k]);
+  for (const SlotName& e : exceptions)
+    if (!e.state.empty()) plan[static_cast<std::size_t>(e.slot)] = std::string(e.state);
+  auto put = [&](Slot s, std::string_view name) { plan[static_cast<std::size_t>(s)] = std::string(name); };
+  put(Slot::charge, named.charge);
+  put(Slot::transform, named.transform);
+  put(Slot::form0special1, named.form0special1);
+  put(Slot::form0special2, named.form0special2);
+  put(Slot::form1special1, named.form1special1);
+  put(Slot::form1special2, named.form1special2);
+  return plan;
+}
 
 std::string_view slotName(Slot s) {
   static constexpr std::string_view kNames[kSlotCount] = {

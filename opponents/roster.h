@@ -72,6 +72,16 @@ const OpponentRow* rosterRow(FighterNumber n);
 // The state each slot is meant to hold (empty where the character has none).
 const std::array<std::string, kSlotCount>& plannedSlots(const OpponentRow& row);
 
+// The slots from what a roster row names: the combo slots are `prefix` +
+// `comboTag` + the move, but for the exceptions; then charge, transform and
+// the form-0 and form-1 specials.
+struct NamedSlots {
+  std::string_view charge, transform;
+  std::string_view form0special1, form0special2, form1special1, form1special2;
+};
+std::array<std::string, kSlotCount> planSlots(std::string_view prefix, std::string_view comboTag,
+                                              std::span<const SlotName> exceptions, const NamedSlots& named);
+
 // Creation values common to all sixteen.
 namespace opponent_start {
 inline constexpr double kHp = 100;

@@ -12,6 +12,7 @@
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
 #include "player_one/supers.h"
+#include "player_two/player_two.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "shell/buttons.h"
@@ -57,6 +58,7 @@ void setupGame(eng::Engine& engine) {
   requireMoveArt(engine);
   requireSpecialArt(engine);
   setupOpponents(engine);
+  setupPlayerTwo(engine);
 
   addRoom(engine, rooms::Global_Variables, startUpRoom());
   addRoom(engine, rooms::MainMenu, mainMenuRoom(engine));
@@ -76,6 +78,7 @@ void setupGame(eng::Engine& engine) {
 std::vector<std::string> emptyMoveSlots() {
   std::vector<std::string> all = player_one::emptyMoveSlots();
   for (std::string& s : unfilledMoveSlots()) all.push_back(std::move(s));
+  for (std::string& s : unfilledPlayerTwoSlots()) all.push_back(std::move(s));
   return all;
 }
 
