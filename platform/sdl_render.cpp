@@ -1,11 +1,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -103,7 +108,8 @@ SdlFrameRenderer::~SdlFrameRenderer() {
 }
 
 void SdlFrameRenderer::dropTextures() {
-  for (auto& [key, t] : spriteTextures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : spriteTextures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   spriteTextures_.clear();
   for (auto& [rgb, t] : tiles_) SDL_DestroyTexture(t);
   tiles_.clear();
@@ -116,8 +122,12 @@ void SdlFrameRenderer::render(const DisplayList& list) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, 255);
-  SDL_RenderClear(renderer_);
+  // Not where the first picture drawn hides every pixel anyway (a stage or a
+  // backdrop): over the whole target that is a pass worth skipping.
+  if (!hidesTarget(list.room)) {
+    SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawLayer(list.room);
   drawLayer(list.gui);
@@ -126,8 +136,7 @@ void SdlFrameRenderer::render(const DisplayList& list) {
   trimCaches();
 }
 
-void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
-  if (layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return;
+SdlFrameRenderer::Mapping SdlFrameRenderer::mappingOf(const DisplayLayer& layer, SDL_Rect& clip) const {
   const double kx = static_cast<double>(width_) / kWindowWidth;
   const double ky = static_cast<double>(height_) / kWindowHeight;
   const double sx = layer.dest.width() / layer.source.width();
@@ -137,14 +146,41 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
   m.sy = sy * ky;
   m.ox = (layer.dest.left - layer.source.left * sx) * kx;
   m.oy = (layer.dest.top - layer.source.top * sy) * ky;
-
   // A layer shows only inside its destination, like a view port.
   int l = roundi(std::min(layer.dest.left, layer.dest.right) * kx);
   int r = roundi(std::max(layer.dest.left, layer.dest.right) * kx);
   int t = roundi(std::min(layer.dest.top, layer.dest.bottom) * ky);
   int b = roundi(std::max(layer.dest.top, layer.dest.bottom) * ky);
-  if (r <= l || b <= t) return;
-  SDL_Rect clip{l, t, r - l, b - t};
+  clip = SDL_Rect{l, t, std::max(0, r - l), std::max(0, b - t)};
+  return m;
+}
+
+bool SdlFrameRenderer::hidesTarget(const DisplayLayer& layer) {
+  if (!software_ || layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return false;
+  SDL_Rect clip{};
+  const Mapping m = mappingOf(layer, clip);
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&clip, &whole, &seen) || !SDL_RectEquals(&seen, &whole)) return false;
+  const SpriteCmd* c = std::get_if<SpriteCmd>(&layer.cmds.front());
+  if (!c || !c->sprite.valid() || c->sprite.index() >= sprites_.count() || alpha8(c->alpha) != 255 ||
+      !(c->tint == kWhite) || std::fmod(c->angle, 360.0) != 0)
+    return false;
+  const SpriteDef& def = sprites_.get(c->sprite);
+  SDL_Rect dst{};
+  if (!uprightBox(m, *c, def, dst)) return false;
+  SDL_Rect covered{};
+  if (!SDL_IntersectRect(&dst, &whole, &covered) || !SDL_RectEquals(&covered, &whole)) return false;
+  const int count = std::max(1, def.imageCount);
+  const Facts& f = factsOf(c->sprite, ((c->image % count) + count) % count);
+  return f.opaque && !f.empty;
+}
+
+void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
+  if (layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return;
+  SDL_Rect clip{};
+  const Mapping m = mappingOf(layer, clip);
+  if (clip.w <= 0 || clip.h <= 0) return;
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_Rect whole{0, 0, width_, height_};
   if (!SDL_IntersectRect(&clip, &whole, &clip_)) return;
@@ -245,12 +281,24 @@ std::uint64_t textureKey(SpriteId id, int image, int flip, int w, int h) {
 }  // namespace
 
 const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId id, int image, int flip, int w,
-                                                                        int h, std::uint32_t ink) {
+                                                                        int h, std::uint32_t ink, bool pixelsOnly) {
   const TextureKey key{textureKey(id, image, flip, w, h), ink};
   auto it = spriteTextures_.find(key);
   if (it != spriteTextures_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second;
+    SpriteTexture& found = it->second;
+    found.lastUsed = frame_;
+    if (!pixelsOnly && !found.texture && !found.pixels.empty()) {
+      // Kept as pixels so far; now needed by SDL too.
+      found.texture = SDL_CreateTexture(renderer_, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888),
+                                        SDL_TEXTUREACCESS_STATIC, found.w, found.h);
+      if (found.texture) {
+        SDL_UpdateTexture(found.texture, nullptr, found.pixels.data(), found.w * 4);
+        SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_BLEND);
+        found.bytes += found.pixels.size() * sizeof(std::uint32_t);
+        spriteBytes_ += found.pixels.size() * sizeof(std::uint32_t);
+      }
+    }
+    return &found;
   }
   SpriteTexture st;
   st.lastUsed = frame_;
@@ -292,16 +340,21 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId 
       st.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
       st.colour = px.front();
       st.inked = st.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, tw, th}} : inkedBands(px, tw, th);
-      st.texture = SDL_CreateTexture(renderer_, st.opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888),
+      if (pixelsOnly && !st.opaque) {
+        st.pixels = asIs ? img.pixels : std::move(made);
+        st.bytes = st.pixels.size() * sizeof(std::uint32_t);
+      } else {
+        st.texture = SDL_CreateTexture(renderer_, st.opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888),
                                      SDL_TEXTUREACCESS_STATIC, tw, th);
-      if (st.texture) {
-        SDL_UpdateTexture(st.texture, nullptr, px.data(), tw * 4);
-        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
-        st.bytes = px.size() * sizeof(std::uint32_t);
+        if (st.texture) {
+          SDL_UpdateTexture(st.texture, nullptr, px.data(), tw * 4);
+          SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+          st.bytes = px.size() * sizeof(std::uint32_t);
+        }
       }
     }
   }
-  if (st.texture && releaseUploaded_) released_.emplace_back(id, image);
+  if ((st.texture || !st.pixels.empty()) && releaseUploaded_) released_.emplace_back(id, image);
   // A failed image is remembered too, so it is not retried every frame.
   spriteBytes_ += st.bytes;
   return &spriteTextures_.emplace(key, std::move(st)).first->second;
@@ -328,31 +381,48 @@ SDL_Surface* SdlFrameRenderer::pixelsDirectly() {
 void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
   SDL_Rect seen{};
   if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
-  if (SDL_Surface* surface = software_ && a < 255 ? pixelsDirectly() : nullptr) {
+  if (SDL_Surface* surface = software_ ? pixelsDirectly() : nullptr) {
     // Blended here in one pass: SDL's translucent fills and copies take
     // several times as long over a whole screen.
     SDL_RenderFlush(renderer_);
     if (SDL_LockSurface(surface) == 0) {
-      // Two channels at a time, opacity out of 256 (within one of SDL's own sums).
-      const std::uint32_t o = a + (a >> 7u), io = 256u - o;
-      const std::uint32_t srb = (rgb & 0xFF00FFu) * o, sg = (rgb & 0xFF00u) * o;
-      const int w = seen.w;
+      if (a == 255) {
+        for (int y = seen.y; y < seen.y + seen.h; ++y)
+          std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                          seen.x,
+                      seen.w, rgb | 0xFF000000u);
+        SDL_UnlockSurface(surface);
+        return;
+      }
+      // Byte by byte in 16-bit sums, opacity out of 256 (within one of SDL's
+      // own sums): what the compiler turns into the widest vector code. The
+      // two weights add up to 256 and a < 255, so no sum passes 65280.
+      const std::uint16_t o = static_cast<std::uint16_t>(a + (a >> 7u));
+      const std::uint16_t io = static_cast<std::uint16_t>(256u - o);
+      const std::uint32_t lanes = 0x03020100u;  // which channel each byte of a pixel holds
+      unsigned char channel[4];
+      std::memcpy(channel, &lanes, sizeof channel);
+      constexpr int kBlock = 16;  // bytes: four pixels
+      std::uint16_t keep[kBlock], add[kBlock];
+      for (int k = 0; k < kBlock; ++k) {
+        const int c = channel[k % 4];
+        // The alpha byte stays as it is.
+        keep[k] = c == 3 ? 256 : io;
+        add[k] = c == 3 ? 0 : static_cast<std::uint16_t>(((rgb >> (8 * c)) & 0xFFu) * o);
+      }
+      const int n = seen.w * 4;
       for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                              static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                             seen.x;
-        auto blend = [&](std::uint32_t& px) {
-          const std::uint32_t d = px;
-          const std::uint32_t rb = (((d & 0xFF00FFu) * io + srb) >> 8) & 0xFF00FFu;
-          const std::uint32_t g = (((d & 0xFF00u) * io + sg) >> 8) & 0xFF00u;
-          px = (d & 0xFF000000u) | rb | g;
-        };
-        // Runs of a fixed length, which the compiler turns into vector code.
-        constexpr int kRun = 16;
-        int x = 0;
-        for (; x + kRun <= w; x += kRun)
-          for (int k = 0; k < kRun; ++k) blend(row[x + k]);
-        for (; x < w; ++x) blend(row[x]);
+        std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                            static_cast<std::ptrdiff_t>(seen.x) * 4;
+        int k = 0;
+        for (; k + kBlock <= n; k += kBlock)
+          for (int j = 0; j < kBlock; ++j)
+            row[k + j] = static_cast<std::uint8_t>(
+                static_cast<std::uint16_t>(static_cast<std::uint16_t>(row[k + j] * keep[j]) + add[j]) >> 8);
+        for (; k < n; ++k)
+          row[k] = static_cast<std::uint8_t>(
+              static_cast<std::uint16_t>(static_cast<std::uint16_t>(row[k] * keep[k % kBlock]) + add[k % kBlock]) >> 8);
       }
       SDL_UnlockSurface(surface);
       return;
@@ -427,14 +497,22 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
     return;
   }
   const bool plain = base.opaque && alpha == 255 && c.tint == kWhite;
+  if (plain && !asDrawn)
+    if (SDL_Surface* surface = pixelsDirectly()) {
+      // Scaled straight into the target: SDL would stretch a picture cut by
+      // the edge texel by texel, and one scaled ahead is held twice.
+      if (const SpriteTexture* pic = opaquePixels(c.sprite, image)) stretchOpaque(surface, *pic, flip, dst);
+      return;
+    }
   // Opaque pictures stretch fast as they are; see-through ones blend far
   // faster copied 1:1 from a copy scaled ahead, tint and opacity worked in.
   const SpriteTexture* st = nullptr;
   bool inked = false;
+  SDL_Surface* const direct = pixelsDirectly();
   if (!base.opaque && (scaleAhead || asDrawn)) {
     const std::uint32_t ink = (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(c.tint.r) << 16) |
                               (static_cast<std::uint32_t>(c.tint.g) << 8) | c.tint.b;
-    st = spriteTexture(c.sprite, image, flip, asDrawn ? 0 : dst.w, asDrawn ? 0 : dst.h, ink);
+    st = spriteTexture(c.sprite, image, flip, asDrawn ? 0 : dst.w, asDrawn ? 0 : dst.h, ink, direct != nullptr);
     inked = true;
   } else if (base.opaque && scaleAhead) {
     // A plain copy is cheaper than a stretch; and cut by the edge, a picture
@@ -442,6 +520,23 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
     st = spriteTexture(c.sprite, image, flip, dst.w, dst.h);
   }
   if (!st) st = spriteTexture(c.sprite, image, flip);
+  if (direct && st && inked && !st->pixels.empty() && st->w == dst.w && st->h == dst.h) {
+    // Blended here: several times faster than SDL's copy with blending.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(direct) != 0) return;
+    for (const SDL_Rect& band : st->inked) {
+      SDL_Rect to{dst.x + band.x, dst.y + band.y, band.w, band.h};
+      SDL_Rect seen{};
+      if (!SDL_IntersectRect(&to, &clip_, &seen)) continue;
+      const std::uint32_t* from = st->pixels.data() + static_cast<std::ptrdiff_t>(band.y + seen.y - to.y) * st->w +
+                                  (band.x + seen.x - to.x);
+      std::uint8_t* at = static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(seen.y) * direct->pitch +
+                         static_cast<std::ptrdiff_t>(seen.x) * 4;
+      blendOver(from, st->w, at, direct->pitch, seen.w, seen.h);
+    }
+    SDL_UnlockSurface(direct);
+    return;
+  }
   if (!st || !st->texture) return;
   SDL_SetTextureColorMod(st->texture, inked ? 255 : c.tint.r, inked ? 255 : c.tint.g, inked ? 255 : c.tint.b);
   SDL_SetTextureAlphaMod(st->texture, inked ? 255 : alpha);
@@ -509,6 +604,119 @@ int cutAxis(int texels, int d0, int len, int c0, int c1, Piece (&out)[3]) {
 
 }  // namespace
 
+void SdlFrameRenderer::blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h) {
+  // Each channel s * a / 256 + d * (255 - a) / 256, each part rounded down:
+  // SDL's own sums to the unit, and neither part passes 16 bits. The
+  // target's own alpha is kept.
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* src = from + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    // 255 less the opacity in the colour lanes; 256 in the alpha lane keeps it.
+    const __m128i rest = _mm_set_epi16(256, 255, 255, 255, 256, 255, 255, 255);
+    for (; x + 4 <= w; x += 4) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+      // Nothing to blend where all four are clear.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+      auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        a = _mm_and_si128(a, colourLanes);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(rest, a)), 8));
+      };
+      const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+      const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+      __m128i out = _mm_packus_epi16(lo, hi);
+      // A fully opaque texel replaces what is under it.
+      const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
+      const __m128i keepAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+      const __m128i asIs = _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)), _mm_and_si128(d, keepAlpha));
+      out = _mm_or_si128(_mm_and_si128(opaque, asIs), _mm_andnot_si128(opaque, out));
+      // And a clear one leaves it as it is.
+      const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero);
+      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+#endif
+    for (; x < w; ++x) {
+      const std::uint32_t s = src[x], a = s >> 24;
+      if (a == 0) continue;
+      const std::uint32_t d = dst[x];
+      if (a == 255) {
+        dst[x] = (s & 0x00FFFFFFu) | (d & 0xFF000000u);
+        continue;
+      }
+      std::uint32_t out = d & 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
+        out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
+      }
+      dst[x] = out;
+    }
+  }
+}
+
+const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::opaquePixels(SpriteId id, int image) {
+  // Ink of no opacity is never drawn, so it marks these entries apart.
+  const TextureKey key{textureKey(id, image, 0, 0, 0), 0u};
+  auto it = spriteTextures_.find(key);
+  if (it == spriteTextures_.end()) {
+    SpriteTexture st;
+    const Image& img = sprites_.image(id, image);
+    if (img.width > 0 && img.height > 0 && img.pixels.size() == static_cast<std::size_t>(img.width) * img.height) {
+      st.pixels = img.pixels;
+      st.w = img.width;
+      st.h = img.height;
+      st.opaque = true;
+      st.bytes = st.pixels.size() * sizeof(std::uint32_t);
+      if (releaseUploaded_) released_.emplace_back(id, image);
+    }
+    // A failed image is remembered too, so it is not retried every frame.
+    spriteBytes_ += st.bytes;
+    it = spriteTextures_.emplace(key, std::move(st)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.pixels.empty() ? nullptr : &it->second;
+}
+
+void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  // Pixel i of len shows texel floor((i + 1/2) * texels / len), in whole numbers.
+  auto under = [](int i, int texels, int len, bool mirrored) {
+    const int t = static_cast<int>((2LL * i + 1) * texels / (2LL * len));
+    return mirrored ? texels - 1 - t : t;
+  };
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  columns_.resize(static_cast<std::size_t>(seen.w));
+  for (int k = 0; k < seen.w; ++k) columns_[static_cast<std::size_t>(k)] = under(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  const int* cols = columns_.data();
+  const std::uint32_t* prev = nullptr;
+  int prevTexelRow = -1;
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                         seen.x;
+    const int ty = under(y - dst.y, pic.h, dst.h, flipY);
+    if (ty == prevTexelRow) {
+      // Scaled up, most rows repeat the one above.
+      std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
+    } else {
+      const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
+      for (int k = 0; k < seen.w; ++k) row[k] = from[cols[k]];
+    }
+    prev = row;
+    prevTexelRow = ty;
+  }
+  SDL_UnlockSurface(surface);
+}
+
 void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst) {
   Piece xs[3], ys[3];
   const int nx = cutAxis(texW, dst.x, dst.w, clip_.x, clip_.x + clip_.w, xs);
@@ -520,6 +728,24 @@ void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_R
       SDL_Rect to{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
       SDL_RenderCopy(renderer_, tex, &src, &to);
     }
+}
+
+bool SdlFrameRenderer::uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst) {
+  if (def.width <= 0 || def.height <= 0 || c.xscale == 0 || c.yscale == 0) return false;
+  const double px = m.x(c.x), py = m.y(c.y);
+  const bool flipX = (c.xscale < 0) != (m.sx < 0);
+  const bool flipY = (c.yscale < 0) != (m.sy < 0);
+  const double ax = std::abs(c.xscale * m.sx), ay = std::abs(c.yscale * m.sy);
+  // The image's box relative to the origin, mirrored about the origin.
+  const double left = flipX ? -(def.width - def.originX) * ax : -def.originX * ax;
+  const double top = flipY ? -(def.height - def.originY) * ay : -def.originY * ay;
+  const double w = def.width * ax, h = def.height * ay;
+  // Whole pixels, so tiles and neighbouring sprites meet without seams.
+  const int x0 = roundi(px + left), x1 = roundi(px + left + w);
+  const int y0 = roundi(py + top), y1 = roundi(py + top + h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  dst = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
@@ -543,11 +769,8 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
   const double angle = std::fmod(c.angle, 360.0);
 
   if (angle == 0) {
-    // Whole pixels, so tiles and neighbouring sprites meet without seams.
-    int x0 = roundi(px + left), x1 = roundi(px + left + w);
-    int y0 = roundi(py + top), y1 = roundi(py + top + h);
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect dst{};
+    if (!uprightBox(m, c, def, dst)) return;
     if (!SDL_HasIntersection(&dst, &clip_)) return;
     if (software_) {
       drawUprightSoftware(c, def, image, flip, dst, a);
@@ -622,11 +845,14 @@ void SdlFrameRenderer::drawRect(const Mapping& m, const RectCmd& c) {
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, a);
+  // Fully opaque needs no blend, which SDL's software fill does pixel by pixel.
+  if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (c.outline) {
     SDL_RenderDrawRect(renderer_, &rc);
   } else {
     SDL_RenderFillRect(renderer_, &rc);
   }
+  if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
@@ -635,6 +861,14 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
   const double cx = m.x(c.x), cy = m.y(c.y);
   const double rx = c.radius * std::abs(m.sx), ry = c.radius * std::abs(m.sy);
   SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, a);
+  if (a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  struct Restore {
+    SDL_Renderer* r;
+    bool on;
+    ~Restore() {
+      if (on) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+  } restore{renderer_, a == 255};
   if (c.outline) {
     const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * std::max(rx, ry) / 3.0)), 16, 256);
     std::vector<SDL_FPoint> rim(static_cast<std::size_t>(n) + 1);
@@ -752,7 +986,7 @@ void SdlFrameRenderer::trimSpriteTextures() {
   for (const auto& [used, key] : order) {
     if (spriteBytes_ <= keep) break;
     auto it = spriteTextures_.find(key);
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     spriteBytes_ -= it->second.bytes;
     spriteTextures_.erase(it);
   }

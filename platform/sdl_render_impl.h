@@ -65,6 +65,10 @@ class SdlFrameRenderer : public FrameRenderer {
     // Where the picture has any ink, in bands of rows (software drawing
     // copies only these; a picture with none is not drawn at all).
     std::vector<SDL_Rect> inked;
+    // The picture as pixels, for drawing straight into the target (opaque
+    // ones scaled by stretchOpaque, see-through ones blended by blendOver);
+    // such an entry may have no texture.
+    std::vector<std::uint32_t> pixels;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -76,6 +80,13 @@ class SdlFrameRenderer : public FrameRenderer {
     std::uint64_t lastUsed = 0;
   };
 
+  // The layer's mapping to the drawing area, and the part it shows in.
+  Mapping mappingOf(const DisplayLayer& layer, SDL_Rect& clip) const;
+  // Whether the layer's first picture covers every pixel of the target
+  // opaquely, so what was there before does not matter.
+  bool hidesTarget(const DisplayLayer& layer);
+  // Where an upright copy lands, in whole pixels; false if nowhere.
+  static bool uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst);
   void drawLayer(const DisplayLayer& layer);
   void drawSprite(const Mapping& m, const SpriteCmd& c);
   void drawRect(const Mapping& m, const RectCmd& c);
@@ -86,8 +97,15 @@ class SdlFrameRenderer : public FrameRenderer {
   // to that size (software drawing blends 1:1 copies several times faster).
   // `ink` other than white and opaque (0xAARRGGBB) is a tint and opacity
   // worked into the pixels, so the copy needs no colour or alpha change.
+  // With `pixelsOnly` a see-through picture made now is kept as pixels, to be
+  // blended straight into the target, and gets a texture only once another
+  // caller asks for it.
   const SpriteTexture* spriteTexture(SpriteId id, int image, int flip, int w = 0, int h = 0,
-                                     std::uint32_t ink = 0xFFFFFFFFu);
+                                     std::uint32_t ink = 0xFFFFFFFFu, bool pixelsOnly = false);
+  // Blends `from` (a picture's pixels, rows `pitch` apart) over `to` (the
+  // target's bytes, rows `toPitch` apart), `w` x `h` pixels, as SDL's alpha
+  // blend does.
+  static void blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h);
   // Blends a rectangle of one colour over what is drawn (software drawing).
   void veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 alpha);
   // The pixels the software renderer draws into, when they can be written
@@ -110,6 +128,12 @@ class SdlFrameRenderer : public FrameRenderer {
   void drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip, const SDL_Rect& dst,
                            Uint8 alpha);
   void copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst);
+  // An opaque picture's pixels, kept by this renderer (null if it has none).
+  const SpriteTexture* opaquePixels(SpriteId id, int image);
+  // Scales an opaque picture onto `dst` straight into `surface`, each pixel
+  // showing the texel under its centre, cut to the view.
+  void stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
+  std::vector<int> columns_;  // scratch: the texel column of each pixel
   TTF_Font* font(FontId id, int size);
   const TextTexture* textTexture(FontId id, int size, TTF_Font* f, const std::string& line);
   void trimSpriteTextures();

@@ -182,3 +182,145 @@ TEST(RenderEdgesTest, VeilsOfOneColourBlendAsTheCopiesTheyStandFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture made of one texel per pixel of `img`, drawn at (x, y) scaled by
+// (xscale, yscale) in a layer whose units are the target's pixels.
+Image drawOne(const Image& picture, double x, double y, double xscale, double yscale, eng::Color tint = eng::kWhite,
+              double alpha = 1) {
+  eng::Sprites sprites;
+  eng::Fonts fonts;
+  eng::SpriteDef def;
+  def.name = "picture";
+  def.width = picture.width;
+  def.height = picture.height;
+  def.render = [picture](int) { return picture; };
+  const eng::SpriteId id = sprites.add(def);
+  eng::DisplayList list;
+  list.clear = eng::Color(0x0A, 0x14, 0x1E);
+  list.room.source = {0, 0, kW, kH};
+  list.room.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
+  eng::SpriteCmd cmd;
+  cmd.sprite = id;
+  cmd.x = x;
+  cmd.y = y;
+  cmd.xscale = xscale;
+  cmd.yscale = yscale;
+  cmd.tint = tint;
+  cmd.alpha = alpha;
+  list.room.cmds = {cmd};
+  auto r = eng::makeSoftwareRenderer(sprites, fonts, kW, kH);
+  r->render(list);
+  return r->readPixels();
+}
+
+Image grid(int w, int h) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.at(x, y) = texel(x % 60, y % 50, false);
+  return img;
+}
+
+struct ScaledCase {
+  const char* what;
+  int texW, texH;
+  double x, y, xscale, yscale;
+};
+
+// Opaque pictures scaled at full opacity are written straight into the
+// target: every pixel shows exactly the texel under its centre, however large
+// the picture and wherever it is cut.
+TEST(RenderEdgesTest, OpaquePicturesScaledStraightInShowTheTexelUnderEachPixelCentre) {
+  const ScaledCase cases[] = {
+      {"enlarged, inside", 10, 6, 5, 7, 3.0, 4.0},
+      {"enlarged by a fraction, past the corner", 40, 30, -13.2, -9.6, 8.0 / 3.0, 3.0},
+      {"shrunk", 200, 150, 3, 2, 0.4, 0.3},
+      {"mirrored across and down", 12, 8, 100.4, 60.2, -5.5, -4.25},
+      {"huge, past every edge", 180, 84, -176.0, -167.7, 8.0 / 3.0 * 4, 3.0 * 4},
+      {"huge and mirrored", 180, 84, 300.0, 200.0, -8.0 / 3.0 * 4, 3.0 * 4},
+  };
+  for (const ScaledCase& c : cases) {
+    const Image picture = grid(c.texW, c.texH);
+    const Image img = drawOne(picture, c.x, c.y, c.xscale, c.yscale);
+    const double w = c.texW * std::abs(c.xscale), h = c.texH * std::abs(c.yscale);
+    const double left = c.xscale < 0 ? c.x - w : c.x, top = c.yscale < 0 ? c.y - h : c.y;
+    const long x0 = std::lround(left), x1 = std::lround(left + w);
+    const long y0 = std::lround(top), y1 = std::lround(top + h);
+    auto under = [](long p, long d0, long d1, int texels, bool mirrored) {
+      const long t = (2 * (p - d0) + 1) * texels / (2 * (d1 - d0));
+      return static_cast<int>(mirrored ? texels - 1 - t : t);
+    };
+    int wrong = 0, firstX = -1, firstY = -1;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        const bool inside = px >= x0 && px < x1 && py >= y0 && py < y1;
+        const std::uint32_t want =
+            inside ? picture.at(under(px, x0, x1, c.texW, c.xscale < 0), under(py, y0, y1, c.texH, c.yscale < 0))
+                   : kClear;
+        if ((img.at(px, py) | 0xFF000000u) != want && wrong++ == 0) {
+          firstX = px;
+          firstY = py;
+        }
+      }
+    EXPECT_EQ(wrong, 0) << c.what << ": first wrong pixel at (" << firstX << "," << firstY << ")";
+  }
+}
+
+// Where the picture fits in a copy scaled ahead, that copy (tinted a shade,
+// which keeps it off the straight path) shows the same texels.
+TEST(RenderEdgesTest, OpaquePicturesScaledStraightInMatchTheCopiesScaledAhead) {
+  const ScaledCase cases[] = {
+      {"enlarged, past the corner", 40, 30, -13.2, -9.6, 8.0 / 3.0, 3.0},
+      {"shrunk", 200, 150, 3, 2, 0.4, 0.3},
+      {"mirrored", 12, 8, 100.4, 60.2, -5.5, -4.25},
+  };
+  for (const ScaledCase& c : cases) {
+    const Image picture = grid(c.texW, c.texH);
+    const Image straight = drawOne(picture, c.x, c.y, c.xscale, c.yscale);
+    const Image bySdl = drawOne(picture, c.x, c.y, c.xscale, c.yscale, eng::Color(255, 255, 254));
+    int wrong = 0;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        const std::uint32_t a = straight.at(px, py), b = bySdl.at(px, py);
+        const bool same = ((a ^ b) & 0xFFFF00u) == 0 && std::abs(static_cast<int>(a & 0xFF) - static_cast<int>(b & 0xFF)) <= 1;
+        if (!same) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
+}
+
+// See-through pictures are blended straight into the target: each channel
+// moves from what is there towards the texel by its opacity.
+TEST(RenderEdgesTest, SeeThroughTexelsBlendByTheirOwnOpacity) {
+  const std::uint32_t opacities[] = {0, 1, 64, 128, 200, 254, 255};
+  constexpr int n = static_cast<int>(std::size(opacities));
+  // Several rows, so runs of four and the pixels left over are both blended.
+  Image picture(n * 3, 3);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.at(x, y) = (opacities[(x + y) % n] << 24) | 0xF05A10u;
+  for (double alpha : {1.0, 0.5}) {
+    const Image img = drawOne(picture, 3, 4, 1, 1, eng::kWhite, alpha);
+    const double bg[3] = {0x0A, 0x14, 0x1E}, ink[3] = {0xF0, 0x5A, 0x10};
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const double o = opacities[(x + y) % n] / 255.0 * alpha;
+        const std::uint32_t p = img.at(3 + x, 4 + y);
+        const double got[3] = {static_cast<double>((p >> 16) & 0xFF), static_cast<double>((p >> 8) & 0xFF),
+                               static_cast<double>(p & 0xFF)};
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(got[k], ink[k] * o + bg[k] * (1 - o), 2.0)
+              << "opacity " << opacities[(x + y) % n] << " at " << alpha << ", channel " << k;
+        // A clear texel leaves the pixel exactly as it was.
+        if (opacities[(x + y) % n] == 0) {
+          EXPECT_EQ(p | 0xFF000000u, kClear) << "at " << x << "," << y;
+        }
+      }
+    // Nothing outside the picture changes.
+    EXPECT_EQ(img.at(2, 4) | 0xFF000000u, kClear);
+    EXPECT_EQ(img.at(3 + picture.width, 4) | 0xFF000000u, kClear);
+  }
+}
+
+}  // namespace
