@@ -730,19 +730,27 @@ void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_R
     }
 }
 
-bool SdlFrameRenderer::uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst) {
-  if (def.width <= 0 || def.height <= 0 || c.xscale == 0 || c.yscale == 0) return false;
-  const double px = m.x(c.x), py = m.y(c.y);
-  const bool flipX = (c.xscale < 0) != (m.sx < 0);
-  const bool flipY = (c.yscale < 0) != (m.sy < 0);
+SdlFrameRenderer::SpriteBox SdlFrameRenderer::boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def) {
+  SpriteBox b;
+  b.px = m.x(c.x);
+  b.py = m.y(c.y);
+  b.flipX = (c.xscale < 0) != (m.sx < 0);
+  b.flipY = (c.yscale < 0) != (m.sy < 0);
   const double ax = std::abs(c.xscale * m.sx), ay = std::abs(c.yscale * m.sy);
   // The image's box relative to the origin, mirrored about the origin.
-  const double left = flipX ? -(def.width - def.originX) * ax : -def.originX * ax;
-  const double top = flipY ? -(def.height - def.originY) * ay : -def.originY * ay;
-  const double w = def.width * ax, h = def.height * ay;
+  b.left = b.flipX ? -(def.width - def.originX) * ax : -def.originX * ax;
+  b.top = b.flipY ? -(def.height - def.originY) * ay : -def.originY * ay;
+  b.w = def.width * ax;
+  b.h = def.height * ay;
+  return b;
+}
+
+bool SdlFrameRenderer::uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst) {
+  if (def.width <= 0 || def.height <= 0 || c.xscale == 0 || c.yscale == 0) return false;
+  const SpriteBox b = boxOf(m, c, def);
   // Whole pixels, so tiles and neighbouring sprites meet without seams.
-  const int x0 = roundi(px + left), x1 = roundi(px + left + w);
-  const int y0 = roundi(py + top), y1 = roundi(py + top + h);
+  const int x0 = roundi(b.px + b.left), x1 = roundi(b.px + b.left + b.w);
+  const int y0 = roundi(b.py + b.top), y1 = roundi(b.py + b.top + b.h);
   if (x1 <= x0 || y1 <= y0) return false;
   dst = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
   return true;
@@ -757,15 +765,9 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
   const int count = std::max(1, def.imageCount);
   const int image = ((c.image % count) + count) % count;
 
-  const double px = m.x(c.x), py = m.y(c.y);
-  const bool flipX = (c.xscale < 0) != (m.sx < 0);
-  const bool flipY = (c.yscale < 0) != (m.sy < 0);
-  const double ax = std::abs(c.xscale * m.sx), ay = std::abs(c.yscale * m.sy);
-  // The image's box relative to the origin, mirrored about the origin.
-  const double left = flipX ? -(def.width - def.originX) * ax : -def.originX * ax;
-  const double top = flipY ? -(def.height - def.originY) * ay : -def.originY * ay;
-  const double w = def.width * ax, h = def.height * ay;
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  const SpriteBox box = boxOf(m, c, def);
+  const double px = box.px, py = box.py, left = box.left, top = box.top, w = box.w, h = box.h;
+  const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
   const double angle = std::fmod(c.angle, 360.0);
 
   if (angle == 0) {

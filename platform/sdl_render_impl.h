@@ -86,6 +86,13 @@ class SdlFrameRenderer : public FrameRenderer {
   // opaquely, so what was there before does not matter.
   bool hidesTarget(const DisplayLayer& layer);
   // Where an upright copy lands, in whole pixels; false if nowhere.
+  // Where a sprite lands: its origin, mirroring, and its box relative to the origin.
+  struct SpriteBox {
+    double px = 0, py = 0;
+    bool flipX = false, flipY = false;
+    double left = 0, top = 0, w = 0, h = 0;
+  };
+  static SpriteBox boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def);
   static bool uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst);
   void drawLayer(const DisplayLayer& layer);
   void drawSprite(const Mapping& m, const SpriteCmd& c);
