@@ -189,4 +189,13 @@ void runTransform(Fighter& f) {
   f.state = s.normal;
 }
 
+void requireArt(const eng::Engine& engine, const MeleeRow& row) {
+  for (const Strike& strike : row.strike) engine.sprites().require(strike.shape);
+}
+
+void requireArt(const eng::Engine& engine, const SideRules& side) {
+  engine.sounds().require(side.dashSound);
+  engine.sounds().require(side.transformSound);
+}
+
 }  // namespace duel::moves

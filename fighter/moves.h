@@ -126,6 +126,11 @@ void runMelee(Fighter& f);
 void runCharge(Fighter& f);
 void runTransform(Fighter& f);
 
+// Stops the game with the name of any shape sprite of `row` or sound of `side`
+// that the engine lacks.
+void requireArt(const eng::Engine& engine, const MeleeRow& row);
+void requireArt(const eng::Engine& engine, const SideRules& side);
+
 // The state handle of a row: its routine, its name and the row.
 StateRef stateOf(const MeleeRow& row);
 StateRef stateOf(const ChargeRow& row);

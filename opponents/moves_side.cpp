@@ -44,10 +44,8 @@ void registerOpponentMoves() {
 }
 
 void requireOpponentMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow* row : allMeleeRows())
-    for (const moves::Strike& strike : row->strike) engine.sprites().require(strike.shape);
-  engine.sounds().require(kOpponentRules.dashSound);
-  engine.sounds().require(kOpponentRules.transformSound);
+  for (const moves::MeleeRow* row : allMeleeRows()) moves::requireArt(engine, *row);
+  moves::requireArt(engine, kOpponentRules);
 }
 
 }  // namespace duel

@@ -40,10 +40,8 @@ void registerPlayerOneMoves() {
 }
 
 void requireMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow* row : allMeleeRows())
-    for (const moves::Strike& strike : row->strike) engine.sprites().require(strike.shape);
-  engine.sounds().require(kPlayerOneRules.dashSound);
-  engine.sounds().require(kPlayerOneRules.transformSound);
+  for (const moves::MeleeRow* row : allMeleeRows()) moves::requireArt(engine, *row);
+  moves::requireArt(engine, kPlayerOneRules);
 }
 
 }  // namespace duel

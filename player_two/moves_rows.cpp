@@ -220,10 +220,8 @@ void registerPlayerTwoMoves() {
 }
 
 void requirePlayerTwoMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow& row : meleeRows())
-    for (const moves::Strike& strike : row.strike) engine.sprites().require(strike.shape);
-  engine.sounds().require(kPlayerTwoRules.dashSound);
-  engine.sounds().require(kPlayerTwoRules.transformSound);
+  for (const moves::MeleeRow& row : meleeRows()) moves::requireArt(engine, row);
+  moves::requireArt(engine, kPlayerTwoRules);
 }
 
 }  // namespace duel
