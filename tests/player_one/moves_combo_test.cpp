@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <set>
 
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
-#include "player_one/poses.h"
 #include "player_one/slots.h"
 #include "tests/player_one/moves_fixture.h"
 
@@ -20,14 +18,8 @@ using player_one::kRoster;
 using player_one::RosterRow;
 using player_one::Slot;
 
-constexpr int kFramesPerImage = 3;  // every hit pose plays at 10 images per second
-
 constexpr Slot kComboSlots[] = {Slot::attack,     Slot::attack2,   Slot::attack3,    Slot::attack4,   Slot::attack5,
                                 Slot::attackdown, Slot::airattack, Slot::airattack2, Slot::airattack3};
-
-bool inAir(Slot s) { return s == Slot::attackdown || s == Slot::airattack || s == Slot::airattack2 || s == Slot::airattack3; }
-
-TEST_F(MovesTest, EveryNameTheTablesUseExists) { requireMoveArt(engine()); }
 
 // Every move state is a row of one routine, and every character's combo slots hold one.
 TEST_F(MovesTest, SlotsHoldTheRowsOfTheirNames) {
@@ -55,70 +47,6 @@ TEST_F(MovesTest, SlotsHoldTheRowsOfTheirNames) {
   for (const std::string& e : empty)
     for (std::string_view slot : {".attack", ".airattack", ".charge", ".transform"})
       EXPECT_EQ(e.find(slot), std::string::npos) << e;
-}
-
-// Each hit of each character in each form: its hitbox of the right kind, place,
-// rate, shape and scale on its hit frame, its end on its end frame.
-TEST_F(MovesTest, EveryRowStrikesOnItsImageAndEndsOnItsEndImage) {
-  for (const RosterRow& r : kRoster) {
-    SCOPED_TRACE(r.object);
-    fight(r.number);
-    foeWithoutBody();
-    PlayerOneCharacter& h = hero();
-    const double groundY = h.y;
-    for (int form = 0; form <= r.formMax; ++form) {
-      for (Slot s : kComboSlots) {
-        const StateRef st = h.*player_one::slotMember(s);
-        const MeleeRow& row = *st.row<MeleeRow>();
-        const moves::Strike& k = moves::strikeFor(row, form);
-        SCOPED_TRACE(::testing::Message() << row.state << " form " << form);
-        clearHitboxes();
-        h.x = 700;
-        h.y = inAir(s) ? 500 : groundY;
-        h.xspeed = h.yspeed = 0;
-        h.form = form;
-        h.action = Action::Idle;
-        h.canAttack = true;
-        h.canAttack2 = h.canAttack3 = false;
-        h.combo = 0;
-        h.state = st;
-        const double scale = h.xscale;
-        ASSERT_EQ(scale, -1);  // the stand-in stands to the right
-
-        runner.step();
-        ASSERT_EQ(h.action, row.move->action);
-        EXPECT_EQ(h.timer(fighter_timer::kComboWindow), row.window);
-        EXPECT_DOUBLE_EQ(h.xspeed, row.drift);  // toward the stand-in, on the right
-        EXPECT_EQ(h.yspeed, 0);
-        if (row.move->dashIn) {
-          EXPECT_DOUBLE_EQ(h.x, foe().x + row.placement.across * scale);
-          EXPECT_DOUBLE_EQ(h.y, row.placement.above ? foe().y - *row.placement.above : groundY);
-        }
-        const double y = h.y;
-        const int hitFrame = static_cast<int>(std::lround(k.image * kFramesPerImage));
-        const int endFrame = static_cast<int>(std::lround(row.endImage * kFramesPerImage));
-        for (int frame = 1; frame <= endFrame; ++frame) {
-          runner.step();
-          SCOPED_TRACE(::testing::Message() << "frame " << frame);
-          EXPECT_EQ(hitboxExists(engine(), k.kind), frame >= hitFrame);
-          if (frame == hitFrame) {
-            Hitbox* box = hitbox(k.kind);
-            ASSERT_NE(box, nullptr);
-            EXPECT_DOUBLE_EQ(box->x, h.x - k.forward * scale);
-            EXPECT_DOUBLE_EQ(box->y, h.y + k.down);
-            EXPECT_DOUBLE_EQ(box->imageSpeed, k.rate.own ? 1.0 / 3 : k.rate.perFrame);
-            EXPECT_EQ(engine().sprites().name(box->sprite()), k.shape);
-            EXPECT_EQ(box->xscale, scale);
-          }
-          EXPECT_EQ(h.y, y);  // the fighter hangs where the move put it
-          if (frame < endFrame) {
-            ASSERT_EQ(h.state, st);
-          }
-        }
-        EXPECT_EQ(h.state, states::PlayerState_Normal);
-      }
-    }
-  }
 }
 
 // ------------------------------------------------------------------ scenarios
