@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "fighter/generic_states.h"
 #include "player_one/poses.h"
 #include "player_one/slots.h"
 #include "shell/globals.h"
+#include "tests/player_one/expected_rows.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {
@@ -44,12 +50,62 @@ TEST_F(MovesTest, PosesHaveTheImagesTheirMovesWaitFor) {
   }
 }
 
+// Each character's charge: the state it holds, its loop from U back to L in
+// each form, and the speed its charge pose plays at.
+struct ChargeWant {
+  FighterNumber who;
+  std::string_view state;
+  PerForm<double> from, to;
+  double speed;  // images per frame
+};
+
+constexpr double k14PerSecond = 14.0 / 30;
+
+// clang-format off
+const ChargeWant kCharges[] = {
+    // character         state                          U       L       pose speed
+    {objPlayer1Fighter1, "PlayerState_Fighter1Charge",  4,      2,      0.4},
+    {objPlayer1Fighter2, "PlayerState_Fighter2Charge",  {4, 5}, {1, 3}, k14PerSecond},
+    {objQuenlarIxa1,     "PlayerState_Fighter1Charge",  4,      2,      k14PerSecond},
+    {objDashel1,         "PlayerState_Fighter1Charge",  4,      2,      k14PerSecond},
+    {objTorvikIxa1,      "PlayerState_TorvikIxaCharge", 5,      3,      k14PerSecond},
+    {objSelwyk1,         "PlayerState_Fighter1Charge",  4,      2,      k14PerSecond},
+    {objOrbec1,          "PlayerState_OrbecCharge",     2,      0,      k14PerSecond},
+    {objLucrane1,        "PlayerState_OrbecCharge",     2,      0,      k14PerSecond},
+    {objRamselOrn41,     "PlayerState_Fighter1Charge",  4,      2,      0.4},
+    {objKarthul1,        "PlayerState_KarthulCharge",   4,      1,      7.0 / 15},
+    {objImvara1,         "PlayerState_KarthulCharge",   4,      1,      7.0 / 15},
+    {objRamselTez1,      "PlayerState_Fighter1Charge",  4,      2,      k14PerSecond},
+    {objNerith1,         "PlayerState_NerithCharge",    {3, 4}, {1, 2}, k14PerSecond},
+    {objGullan1,         "PlayerState_GullanCharge",    3,      1,      7.0 / 15},
+    {objWendrel1,        "PlayerState_GullanCharge",    3,      1,      7.0 / 15},
+    {objPyndor1,         "PlayerState_Fighter1Charge",  4,      2,      k14PerSecond},
+};
+// clang-format on
+
 class ChargeTest : public MovesTest {
  protected:
   void startCharge() {
     hero().state = hero().charge;
     frame();
     ASSERT_EQ(hero().action, Action::Charge);
+  }
+  // The charge pose in `form` loops from U back to L, never reaching past U.
+  void expectLoop(const ChargeWant& c, int form, const std::string& at) {
+    PlayerOneCharacter& h = hero();
+    ASSERT_DOUBLE_EQ(h.imageSpeed, c.speed) << at << ": pose speed";
+    const double from = c.from.in(form), to = c.to.in(form), rate = c.speed;
+    int loops = 0;
+    for (int k = 0; k < 60; ++k) {
+      const double before = h.image();
+      frame();
+      ASSERT_LT(h.image(), from + rate - 1e-6) << at << ": loop from image " << from << ", frame " << k;
+      if (before >= from - 1e-6) {
+        EXPECT_DOUBLE_EQ(h.image(), to + rate) << at << ": loop back to image " << to;
+        ++loops;
+      }
+    }
+    EXPECT_GT(loops, 0) << at << ": loop from image " << from;
   }
 };
 
@@ -139,69 +195,90 @@ TEST_F(ChargeTest, ADisconnectedPadHandsTheReleaseOnAndACloseUpLosesIt) {
   EXPECT_EQ(h.state, h.charge);
 }
 
-// The charge pose loops from U back to L in each form, never reaching past U.
+TEST(PlayerOneChargeTable, EveryRowHasItsExpectations) {
+  std::vector<std::string_view> table, expected;
+  for (const moves::ChargeRow& row : player_one::chargeRows()) table.push_back(row.state);
+  for (const ChargeWant& c : kCharges)
+    if (std::find(expected.begin(), expected.end(), c.state) == expected.end()) expected.push_back(c.state);
+  expectSameMoves("Charge", table, expected);
+}
+
+// Each character's charge loops in each of its forms.
 TEST_F(ChargeTest, EveryCharacterLoopsItsPose) {
-  for (const RosterRow& r : kRoster) {
-    SCOPED_TRACE(r.object);
-    fight(r.number);
+  for (const ChargeWant& c : kCharges) {
+    const RosterRow& r = *player_one::rosterRow(c.who);
+    fight(c.who);
     PlayerOneCharacter& h = hero();
+    EXPECT_EQ(h.charge.name(), c.state) << r.object << ".charge";
+    if (h.charge.name() != c.state) continue;
     for (int form = 0; form <= r.formMax; ++form) {
-      SCOPED_TRACE(form);
       h.form = form;
       h.action = Action::Idle;
       startCharge();
-      const moves::ChargeLoop& loop = moves::loopFor(*h.charge.row<moves::ChargeRow>(), form);
-      const double rate = h.imageSpeed;
-      bool looped = false;
-      for (int k = 0; k < 60; ++k) {
-        const double before = h.image();
-        frame();
-        ASSERT_LT(h.image(), loop.from + rate - 1e-6);
-        if (before >= loop.from - 1e-6) {
-          EXPECT_DOUBLE_EQ(h.image(), loop.to + rate);
-          looped = true;
-        }
-      }
-      EXPECT_TRUE(looped);
+      expectLoop(c, form, std::string(c.state) + " form " + std::to_string(form) + " (" + std::string(r.object) + ")");
     }
   }
 }
 
 // ------------------------------------------------------------------ transformation
 
-// Frames from the entry frame to the completing frame, at each pose's own speed.
-struct TransformCase {
+// Each character with a second form: the transformation it holds, the image T
+// on which it completes, and the speed of its transformation pose.
+struct TransformWant {
   FighterNumber who;
-  int frames;
+  std::string_view state;
+  double completesOn;
+  double perSecond;
 };
-constexpr TransformCase kTransforms[] = {
-    {objPlayer1Fighter1, 30}, {objPlayer1Fighter2, 24}, {objTorvikIxa1, 33}, {objLucrane1, 51},
-    {objRamselTez1, 84},      {objNerith1, 39},         {objPyndor1, 36},
+// clang-format off
+constexpr TransformWant kTransforms[] = {
+    {objPlayer1Fighter1, "PlayerState_Fighter1Transform",  12, 12},
+    {objPlayer1Fighter2, "PlayerState_Fighter2Transform",  11, 14},
+    {objTorvikIxa1,      "PlayerState_Fighter2Transform",  11, 10},
+    {objLucrane1,        "PlayerState_LucraneTransform",   17, 10},
+    {objRamselTez1,      "PlayerState_RamselTezTransform", 28, 10},
+    {objNerith1,         "PlayerState_NerithTransform",    13, 10},
+    {objPyndor1,         "PlayerState_Fighter1Transform",  12, 10},
 };
+// clang-format on
+
+TEST(PlayerOneTransformTable, EveryRowHasItsExpectations) {
+  std::vector<std::string_view> table, expected;
+  for (const moves::TransformRow& row : player_one::transformRows()) table.push_back(row.state);
+  for (const TransformWant& t : kTransforms)
+    if (std::find(expected.begin(), expected.end(), t.state) == expected.end()) expected.push_back(t.state);
+  expectSameMoves("Transformation", table, expected);
+}
 
 TEST_F(MovesTest, TransformationTakesTheNewFormOnItsImage) {
-  for (const TransformCase& c : kTransforms) {
-    SCOPED_TRACE(c.who.value());
+  for (const TransformWant& c : kTransforms) {
+    const std::string at = std::string(c.state) + " (" + std::string(fighterTypeName(c.who)) + ")";
+    SCOPED_TRACE(at);
     fight(c.who);
     PlayerOneCharacter& h = hero();
+    ASSERT_EQ(h.transform.name(), c.state) << at << ": the transformation it holds";
+    // The first frame shows image 0; the completing frame is the first that reaches T.
+    const int frames = static_cast<int>(std::ceil(c.completesOn * 30 / c.perSecond - 1e-9));
     h.ki = 150;
     h.y -= 100;  // in the air: it hangs there
     press(eng::Key::H);
     ASSERT_EQ(h.state, h.transform);
     startedSince(kTransformSound);
     double y = 0;
-    for (int k = 0; k < c.frames; ++k) {
+    for (int k = 0; k < frames; ++k) {
       frame();
       if (k == 0) y = h.y;
       EXPECT_EQ(h.y, y);
-      ASSERT_EQ(h.state, h.transform) << k;
+      ASSERT_EQ(h.state, h.transform) << at << ": completes on image " << c.completesOn << ", not before frame "
+                                      << frames + 1 << " (ended on frame " << k + 1 << ")";
       EXPECT_EQ(camera(), CameraMode::FollowPlayerOne);
       EXPECT_EQ(h.form, 0);
     }
     EXPECT_EQ(h.ki, 150);
     EXPECT_EQ(startedSince(kTransformSound), 0);
     frame();
-    EXPECT_EQ(h.state, states::PlayerState_Normal);
+    EXPECT_EQ(h.state, states::PlayerState_Normal) << at << ": completes on image " << c.completesOn << ", frame "
+                                                   << frames + 1;
     EXPECT_EQ(h.form, 1);
     EXPECT_EQ(h.ki, 50);
     EXPECT_EQ(camera(), CameraMode::Fight);
