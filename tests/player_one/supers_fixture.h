@@ -25,6 +25,29 @@ struct Holder {
   player_one::Slot slot = player_one::Slot::form0special1;
 };
 
+// Character `n` in `form`, special 1 or 2.
+inline Holder held(FighterNumber n, int form, int special) {
+  using player_one::Slot;
+  const Slot slot = form == 0 ? (special == 1 ? Slot::form0special1 : Slot::form0special2)
+                              : (special == 1 ? Slot::form1special1 : Slot::form1special2);
+  return {n, form, slot};
+}
+
+// The sounds a special starts on its first frame: none, the charge-up, or the
+// teleport sound set (sound 1, the charge-up, the teleport).
+enum class Sounds { none, chargeUp, teleportSet };
+// The speeds its frames stop: both, or the horizontal one only.
+enum class Stops { both, xOnly };
+
+// Special poses play at 10 images per second, but for three.
+inline double specialPosePerSecond(const Holder& h) {
+  using namespace fighter_numbers;
+  using player_one::Slot;
+  if (h.number == objPlayer1Fighter2 && h.slot == Slot::form1special2) return 6;
+  if ((h.number == objLucrane1 || h.number == objPyndor1) && h.slot == Slot::form0special2) return 8;
+  return 10;
+}
+
 // The first character, form and slot that hold `state`.
 inline std::optional<Holder> holderOf(std::string_view state) {
   using player_one::Slot;
@@ -43,14 +66,19 @@ class SpecialsTest : public MovesTest {
   void begin(std::string_view state, double foeX = 1100) {
     const auto h = holderOf(state);
     ASSERT_TRUE(h) << state;
-    fight(h->number, foeX);
+    begin(*h, state, foeX);
+  }
+  // The same with the holder named.
+  void begin(const Holder& h, std::string_view state, double foeX = 1100) {
+    fight(h.number, foeX);
     PlayerOneCharacter& f = hero();
-    f.form = h->form;
+    f.form = h.form;
     f.ki = 100;
-    special_ = f.*player_one::slotMember(h->slot);
-    ASSERT_EQ(special_.name(), state);
+    special_ = f.*player_one::slotMember(h.slot);
+    ASSERT_EQ(special_.name(), state) << fighterTypeName(h.number) << "." << player_one::slotName(h.slot)
+                                      << ": the special it holds";
     f.state = special_;
-    holder_ = *h;
+    holder_ = h;
     ki_.clear();
     kiAtStart_ = f.ki;
   }
@@ -81,10 +109,7 @@ class SpecialsTest : public MovesTest {
   }
   // The frames until image `image` of the special's pose, the first frame being on image 0.
   int framesTo(double image) const {
-    const auto entry = player_one::poseEntry(*player_one::rosterRow(holder_.number), holder_.form,
-                                             actionCode(*sp::poseOfSpecial(special_)));
-    const double rate = entry && entry->speed ? *entry->speed : 1;
-    return static_cast<int>(std::ceil(image / rate - 1e-6)) + 1;
+    return static_cast<int>(std::ceil(image * 30 / specialPosePerSecond(holder_) - 1e-6)) + 1;
   }
   bool lastFrameStarted(std::string_view sound) const { return probe_.lastFrameStarted(sound); }
   int startedInAll(std::string_view sound) const { return probe_.startedInAll(sound); }
@@ -94,6 +119,25 @@ class SpecialsTest : public MovesTest {
   int headCount() { return probe_.headsIn(engine()); }
   std::string name(eng::SpriteId id) { return SpecialsProbe::spriteName(engine(), id); }
   bool insideWall(const Fighter& f) { return SpecialsProbe::inWall(engine(), f); }
+
+  // How often each entry sound started since the sounds were last forgotten.
+  void expectEntrySounds(Sounds entry, const std::string& at) const {
+    EXPECT_EQ(probe_.startedInAll("soundDrask"), entry == Sounds::none ? 0 : 1) << at << ": entry sounds, charge-up";
+    EXPECT_EQ(probe_.startedInAll(art::kSpecialSound1), entry == Sounds::teleportSet ? 1 : 0)
+        << at << ": entry sounds, sound 1";
+    EXPECT_EQ(probe_.startedInAll("soundTeleport"), entry == Sounds::teleportSet ? 1 : 0)
+        << at << ": entry sounds, teleport";
+  }
+  // Begins `state` again with the fighter moving and checks what its first frame stops.
+  void expectSpeedStop(const Holder& h, std::string_view state, Stops stop) {
+    begin(h, state);
+    foeWithoutBody();
+    hero().xspeed = 4;
+    hero().yspeed = -3;
+    step();
+    EXPECT_EQ(hero().xspeed, 0) << state << ": speeds stopped";
+    EXPECT_EQ(hero().yspeed, stop == Stops::both ? 0 : -3) << state << ": speeds stopped";
+  }
 
   // A hit on player one from the opponent side's first hitbox kind.
   void hitHero() {

@@ -2,6 +2,7 @@
 
 #include "art/fighters.h"
 
+#include "tests/player_one/expected_rows.h"
 #include "tests/player_one/supers_fixture.h"
 
 namespace duel::testing {
@@ -9,6 +10,11 @@ namespace {
 
 struct Rush {
   std::string_view state;
+  Holder heldBy;
+  Stops stop;
+  Sounds entry;
+  double dashImage;     // where it dashes up to the opponent ...
+  double dashAcross;    // ... and stands this many px before it
   double confirmImage;  // where a miss ends it
   double spendImage;    // where a confirmed rush spends its ki
   double endImage;      // where a confirmed rush leaves
@@ -17,46 +23,83 @@ struct Rush {
   double drainFrom = 0, drainTo = 0;  // the drain window, strictly between
 };
 
+void PrintTo(const Rush& r, std::ostream* os) { *os << caseName(r.state); }
+
+using namespace fighter_numbers;
 const StateRef hold1 = states::PlayerState_Special1Hold;
 const StateRef hold2 = states::PlayerState_Special2Hold;
 const StateRef normal = states::PlayerState_Normal;
+constexpr Stops both = Stops::both;
+constexpr Stops xOnly = Stops::xOnly;
+constexpr Sounds none = Sounds::none;
+constexpr Sounds chargeUp = Sounds::chargeUp;
+constexpr Sounds teleport = Sounds::teleportSet;
 
+// clang-format off
 const Rush kRushes[] = {
-    {"PlayerState_Fighter1Form1Special2", 12, 13, 13, hold2, 3},
+    // state                                 held by                          stop   entry     dash on, px  confirm spend end ends in head drain
+    {"PlayerState_Fighter1Form1Special2", held(objPlayer1Fighter1, 1, 2), both,  chargeUp, 5, 45, 12, 13, 13, hold2,  3},
     // Its projectile, thrown from beside the opponent, hits at once.
-    {"PlayerState_Fighter2Form1Special2", 5, 11, 11, hold2, 0},
-    {"PlayerState_SelwykSpecial2", 3, 3, 14, hold2, 3},
-    {"PlayerState_RamselTezSpecial1", 8, 17, 17, hold1, 1},
-    {"PlayerState_RamselWixSpecial1", 7, 20, 20, hold1, 1},
-    {"PlayerState_RamselWixSpecial2", 6, 21, 21, hold2, 3},
-    {"PlayerState_DashelSpecial2", 3, 26, 26, normal, 0, 14, 25},
-    {"PlayerState_NerithUlmSpecial2", 5, 16, 16, normal, 0, 5, 15},
-    {"PlayerState_TorvikIxa2Special2", 2, 2, 13, normal, 0},
+    {"PlayerState_Fighter2Form1Special2", held(objPlayer1Fighter2, 1, 2), both,  none,     2, 45,  5, 11, 11, hold2,  0},
+    {"PlayerState_SelwykSpecial2",        held(objSelwyk1, 0, 2),         both,  chargeUp, 1, 45,  3,  3, 14, hold2,  3},
+    {"PlayerState_RamselTezSpecial1",     held(objRamselTez1, 0, 1),      both,  teleport, 5, 45,  8, 17, 17, hold1,  1},
+    {"PlayerState_RamselWixSpecial1",     held(objRamselTez1, 1, 1),      xOnly, teleport, 4, 45,  7, 20, 20, hold1,  1},
+    // Placed 30 px left of the opponent, with no wall 100 px to its right.
+    {"PlayerState_RamselWixSpecial2",     held(objRamselTez1, 1, 2),      both,  teleport, 4, 30,  6, 21, 21, hold2,  3},
+    {"PlayerState_DashelSpecial2",        held(objDashel1, 0, 2),         both,  teleport, 1, 35,  3, 26, 26, normal, 0, 14, 25},
+    {"PlayerState_NerithUlmSpecial2",     held(objNerith1, 1, 2),         xOnly, teleport, 2, 35,  5, 16, 16, normal, 0,  5, 15},
+    {"PlayerState_TorvikIxa2Special2",    held(objTorvikIxa1, 1, 2),      both,  none,     1, 35,  2,  2, 13, normal, 0},
 };
+// clang-format on
+
+TEST(PlayerOneRushTable, EveryRowHasItsExpectations) {
+  std::vector<std::string_view> table, expected;
+  for (const sp::RushRow& row : sp::rushRows()) table.push_back(row.state);
+  for (const Rush& r : kRushes) expected.push_back(r.state);
+  expectSameMoves("Rushes", table, expected);
+}
 
 class Rushes : public SpecialsTest, public ::testing::WithParamInterface<Rush> {};
 
 TEST_P(Rushes, AMissEndsItOnTheConfirmationImage) {
   const Rush& c = GetParam();
-  begin(c.state);
+  const std::string at(c.state);
+  begin(c.heldBy, c.state);
   foeWithoutBody();
-  const int n = runSpecial();
-  EXPECT_EQ(n, framesTo(c.confirmImage));
-  EXPECT_EQ(hero().state, normal);
-  EXPECT_EQ(cameraMode(engine()), CameraMode::Fight);
-  EXPECT_DOUBLE_EQ(hero().ki, 100);  // nothing spent on a failed confirmation
-  EXPECT_EQ(headCount(), 0);
+  probe_.forgetSounds();
+  int n = 0, dashedOn = 0;
+  double dashedTo = 0;
+  while (n < 400 && hero().state == special_) {
+    const double x = hero().x;
+    step();
+    ++n;
+    if (!dashedOn && hero().x != x) {
+      dashedOn = n;
+      dashedTo = hero().x;
+    }
+  }
+  EXPECT_EQ(n, framesTo(c.confirmImage)) << at << ": confirmation image " << c.confirmImage;
+  EXPECT_EQ(dashedOn, framesTo(c.dashImage)) << at << ": dash image " << c.dashImage;
+  EXPECT_DOUBLE_EQ(dashedTo, foe().x - c.dashAcross) << at << ": dash distance";
+  expectEntrySounds(c.entry, at);
+  EXPECT_EQ(hero().state, normal) << at;
+  EXPECT_EQ(cameraMode(engine()), CameraMode::Fight) << at;
+  EXPECT_DOUBLE_EQ(hero().ki, 100) << at;  // nothing spent on a failed confirmation
+  EXPECT_EQ(headCount(), 0) << at;
   // The normal state reads the controls again.
   const double x = hero().x;
   runner.keyDown(eng::Key::D);
   for (int k = 0; k < 4; ++k) step();
   runner.keyUp(eng::Key::D);
-  EXPECT_GT(hero().x, x);
+  EXPECT_GT(hero().x, x) << at;
+
+  expectSpeedStop(c.heldBy, c.state, c.stop);
 }
 
 TEST_P(Rushes, AConfirmedHitGoesOnToItsEnd) {
   const Rush& c = GetParam();
-  begin(c.state);
+  const std::string at(c.state);
+  begin(c.heldBy, c.state);
   const double startHp = foe().hp;
   std::vector<double> hp;
   int n = 0;
@@ -64,31 +107,32 @@ TEST_P(Rushes, AConfirmedHitGoesOnToItsEnd) {
     step();
     hp.push_back(foe().hp);
   }
-  EXPECT_EQ(n, framesTo(c.endImage));
-  EXPECT_EQ(hero().state, c.endsIn);
-  EXPECT_EQ(framesSpending(), std::vector<int>{framesTo(c.spendImage)});
-  EXPECT_LT(foe().hp, startHp);
-  EXPECT_DOUBLE_EQ(globals(engine()).hp, 100);  // only player one's own hits touch it
+  EXPECT_EQ(n, framesTo(c.endImage)) << at << ": end image " << c.endImage;
+  EXPECT_EQ(hero().state, c.endsIn) << at << ": ends in";
+  EXPECT_EQ(framesSpending(), std::vector<int>{framesTo(c.spendImage)}) << at << ": ki spent on image " << c.spendImage;
+  EXPECT_LT(foe().hp, startHp) << at;
+  EXPECT_DOUBLE_EQ(globals(engine()).hp, 100) << at;  // only player one's own hits touch it
   if (c.head) {
-    ASSERT_EQ(headCount(), 1);
-    EXPECT_NE(head(c.head), nullptr);
+    ASSERT_EQ(headCount(), 1) << at;
+    EXPECT_NE(head(c.head), nullptr) << at << ": head " << c.head;
   } else if (c.endsIn == normal) {
-    EXPECT_EQ(headCount(), 0);
+    EXPECT_EQ(headCount(), 0) << at;
     // A multi-hit rush leaves the camera following both, whatever it set after its confirmation.
-    EXPECT_EQ(cameraMode(engine()), CameraMode::Fight);
+    EXPECT_EQ(cameraMode(engine()), CameraMode::Fight) << at;
   }
   if (c.drainTo > 0) {
     // Frames strictly inside the window each take 0.35 from the opponent's own hp.
     const int first = framesTo(c.drainFrom);  // the frame on image drainFrom
     const int last = framesTo(c.drainTo) - 1;
     const int frames = last - first;
-    EXPECT_NEAR(hp[static_cast<std::size_t>(first - 1)] - hp[static_cast<std::size_t>(last - 1)], frames * sp::kDrain,
-                1e-9);
+    EXPECT_NEAR(hp[static_cast<std::size_t>(first - 1)] - hp[static_cast<std::size_t>(last - 1)], frames * 0.35,
+                1e-9)
+        << at << ": drain between images " << c.drainFrom << " and " << c.drainTo;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Rushes, ::testing::ValuesIn(kRushes),
-                         [](const auto& info) { return std::string(info.param.state.substr(12)); });
+INSTANTIATE_TEST_SUITE_P(PlayerOne, Rushes, ::testing::ValuesIn(kRushes),
+                         [](const ::testing::TestParamInfo<Rush>& info) { return caseName(info.param.state); });
 
 TEST_F(SpecialsTest, DashelsRushHoldsTheCloseUpWhileItDrains) {
   begin("PlayerState_DashelSpecial2");

@@ -3,6 +3,7 @@
 #include "art/fighters.h"
 
 #include "art/catalogue.h"
+#include "tests/player_one/expected_rows.h"
 #include "tests/player_one/supers_fixture.h"
 
 namespace duel::testing {
@@ -11,7 +12,6 @@ namespace {
 using sp::BeamRow;
 using sp::ProjectileRow;
 
-constexpr std::string_view kSound1 = art::kSpecialSound1;
 constexpr std::string_view kSound2 = art::kSpecialSound2;
 
 // Every special slot of every character is filled, and every pose waits for images it has.
@@ -57,60 +57,111 @@ TEST_F(SpecialsTest, GullanBorrowsAProjectileAndWendrelsSecondSpecial) {
 
 // ------------------------------------------------------------------ held beams
 
-class BeamRows : public SpecialsTest, public ::testing::WithParamInterface<std::size_t> {
- protected:
-  const BeamRow& row() const { return sp::beamRows()[GetParam()]; }
+struct BeamWant {
+  std::string_view state;
+  Holder heldBy;
+  Sounds entry;
+  double release;
+  double head, glow, speed;  // D, d, S
+  std::string_view headRight, headLeft;
+  bool leftMirrored;
+  std::string_view trailRight, trailLeft;
+  std::string_view glowSprite;  // empty: the glow's own
+  bool flash;
+  bool jumpsFirst = false;  // beside the opponent on image 5, 90 px on at the release
 };
 
+void PrintTo(const BeamWant& b, std::ostream* os) { *os << caseName(b.state); }
+
+using namespace fighter_numbers;
+constexpr bool yes = true;
+constexpr bool no = false;
+constexpr Sounds none = Sounds::none;
+constexpr Sounds chargeUp = Sounds::chargeUp;
+constexpr Sounds teleport = Sounds::teleportSet;
+
+// Every held beam drask-releases into the hold of its special.
+// clang-format off
+const BeamWant kBeams[] = {
+    // state                                 held by: character, form, special  entry     release  D    d   S   head right / left                 left mirrored trail right / left                              glow             flash
+    {"PlayerState_Fighter1Form0Special1", held(objPlayer1Fighter1, 0, 1), chargeUp,  7, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
+    {"PlayerState_Fighter1Form1Special1", held(objPlayer1Fighter1, 1, 1), chargeUp,  8, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
+    {"PlayerState_QuenlarIxaSpecial1",    held(objQuenlarIxa1, 0, 1),     chargeUp, 14, 165, 20, 36, "CoruskHead",    "CoruskHead",    yes, "draskTrailRight",     "draskTrailLeft",     "CoruskBody",    yes},
+    {"PlayerState_TorvikIxaSpecial1",     held(objTorvikIxa1, 0, 1),      none,      8, 155, 10, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", yes},
+    {"PlayerState_TorvikIxa2Special1",    held(objTorvikIxa1, 1, 1),      none,     10, 155, 10, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", yes},
+    {"PlayerState_SelwykSpecial1",        held(objSelwyk1, 0, 1),         chargeUp,  8, 155, 10, 36, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
+    {"PlayerState_LucraneForm0Special2",  held(objLucrane1, 0, 2),        none,      5, 170, 25, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", no},
+    {"PlayerState_RamselOrn4Special1",    held(objRamselOrn41, 0, 1),     chargeUp,  8, 165, 20, 25, "Reddrask4",     "Reddrask5",     no,  "ReddraskTrailRight",  "ReddraskTrailLeft",  "Reddrask8",     yes},
+    {"PlayerState_NerithSpecial1",        held(objNerith1, 0, 1),         chargeUp,  8, 165, 20, 25, "Rosedrask4",    "Rosedrask5",    no,  "RosedraskTrailRight", "RosedraskTrailLeft", "Rosedrask8",    yes},
+    {"PlayerState_NerithUlmSpecial1",     held(objNerith1, 1, 1),         chargeUp,  9, 165, 20, 25, "Rosedrask4",    "Rosedrask5",    no,  "RosedraskTrailRight", "RosedraskTrailLeft", "Rosedrask8",    yes},
+    {"PlayerState_RamselTezSpecial2",     held(objRamselTez1, 0, 2),      teleport, 19, 152,  7, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes, true},
+};
+// clang-format on
+
+int specialNumber(const Holder& h) {
+  return h.slot == player_one::Slot::form0special1 || h.slot == player_one::Slot::form1special1 ? 1 : 2;
+}
+StateRef holdAfter(int special) {
+  return special == 1 ? states::PlayerState_Special1Hold : states::PlayerState_Special2Hold;
+}
+
+TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) {
+  std::vector<std::string_view> table, expected;
+  for (const BeamRow& row : sp::beamRows()) table.push_back(row.state);
+  for (const BeamWant& b : kBeams) expected.push_back(b.state);
+  expectSameMoves("Held beams", table, expected);
+}
+
+class BeamRows : public SpecialsTest, public ::testing::WithParamInterface<BeamWant> {};
+
 TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
-  const BeamRow& r = row();
+  const BeamWant& r = GetParam();
+  const int special = specialNumber(r.heldBy);
   for (bool right : {true, false}) {
-    SCOPED_TRACE(right ? "opponent to the right" : "opponent to the left");
-    begin(r.state, right ? 1100 : 300);
+    const std::string at = std::string(r.state) + (right ? ", opponent to the right" : ", opponent to the left");
+    begin(r.heldBy, r.state, right ? 1100 : 300);
     foeWithoutBody();
     probe_.forgetSounds();
     const int n = runSpecial();
-    EXPECT_EQ(n, framesTo(r.release));
+    EXPECT_EQ(n, framesTo(r.release)) << at << ": release image " << r.release;
     PlayerOneCharacter& f = hero();
-    EXPECT_EQ(f.state, sp::holdOf(r.slot));
-    EXPECT_DOUBLE_EQ(f.ki, 0);
-    EXPECT_TRUE(lastFrameStarted("soundDraskHold"));
-    EXPECT_FALSE(lastFrameStarted(kSound2));
-    EXPECT_EQ(startedInAll("soundDrask"), r.entry == sp::Entry::None ? 0 : 1);
-    EXPECT_EQ(startedInAll(kSound1), r.entry == sp::Entry::TeleportSet ? 1 : 0);
+    EXPECT_EQ(f.state, holdAfter(special)) << at << ": hold";
+    EXPECT_DOUBLE_EQ(f.ki, 0) << at << ": ki";
+    EXPECT_TRUE(lastFrameStarted("soundDraskHold")) << at << ": release sound";
+    EXPECT_FALSE(lastFrameStarted(kSound2)) << at << ": sound 2";
+    expectEntrySounds(r.entry, at);
 
     // The beam after a jump goes to the opponent's left, then 60 px past it, and fires back left.
     const bool firesRight = r.jumpsFirst ? false : right;
-    const int member = (r.slot == sp::Slot::One ? 1 : 3) + (firesRight ? 0 : 1);
-    ASSERT_EQ(headCount(), 1);
+    const int member = (special == 1 ? 1 : 3) + (firesRight ? 0 : 1);
+    ASSERT_EQ(headCount(), 1) << at;
     SpecialHead* h = head(member);
-    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h, nullptr) << at << ": head " << member;
     const double dir = firesRight ? 1 : -1;
-    EXPECT_TRUE(h->hasAura);
-    EXPECT_DOUBLE_EQ(h->hspeed, dir * r.shot.speed);
-    EXPECT_DOUBLE_EQ(h->vspeed, 0);
-    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.head);  // moved once since
-    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin);
-    EXPECT_EQ(name(h->sprite()), firesRight ? r.shot.headRight : r.shot.headLeft);
-    EXPECT_EQ(h->xscale, firesRight ? 1 : r.shot.leftMirror);
-    EXPECT_EQ(name(h->aura), art::trailSprite(firesRight ? r.shot.trailRight : r.shot.trailLeft));
-    EXPECT_EQ(h->angle, 0);
-    EXPECT_EQ(h->auraAngle, 0);
+    EXPECT_TRUE(h->hasAura) << at;
+    EXPECT_DOUBLE_EQ(h->hspeed, dir * r.speed) << at << ": speed S";
+    EXPECT_DOUBLE_EQ(h->vspeed, 0) << at;
+    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.head) << at << ": head offset D";  // moved once since
+    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin) << at;
+    EXPECT_EQ(name(h->sprite()), firesRight ? r.headRight : r.headLeft) << at << ": head sprite";
+    EXPECT_EQ(h->xscale, !firesRight && r.leftMirrored ? -1 : 1) << at << ": head mirroring";
+    EXPECT_EQ(name(h->aura), firesRight ? r.trailRight : r.trailLeft) << at << ": trail";
+    EXPECT_EQ(h->angle, 0) << at;
+    EXPECT_EQ(h->auraAngle, 0) << at;
 
     SpecialGlow* g = glow();
-    ASSERT_NE(g, nullptr);
-    EXPECT_DOUBLE_EQ(g->x, f.x + dir * r.shot.glow);
-    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin);
-    EXPECT_EQ(g->angle, firesRight ? 0 : 180);
-    EXPECT_EQ(name(g->sprite()), r.shot.glowSprite.empty() ? std::string(art::names::kHandGlow)
-                                                           : std::string(r.shot.glowSprite));
-    EXPECT_EQ(engine().exists<objFlash2>(), r.shot.flash);
-    EXPECT_FALSE(insideWall(f));
+    ASSERT_NE(g, nullptr) << at << ": hand glow";
+    EXPECT_DOUBLE_EQ(g->x, f.x + dir * r.glow) << at << ": glow offset d";
+    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin) << at;
+    EXPECT_EQ(g->angle, firesRight ? 0 : 180) << at << ": glow angle";
+    EXPECT_EQ(name(g->sprite()), r.glowSprite.empty() ? art::names::kHandGlow : r.glowSprite) << at << ": glow sprite";
+    EXPECT_EQ(engine().exists<objFlash2>(), r.flash) << at << ": flash";
+    EXPECT_FALSE(insideWall(f)) << at;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BeamRows, ::testing::Range<std::size_t>(0, sp::beamRows().size()),
-                         [](const auto& info) { return std::string(sp::beamRows()[info.param].state.substr(12)); });
+INSTANTIATE_TEST_SUITE_P(PlayerOne, BeamRows, ::testing::ValuesIn(kBeams),
+                         [](const ::testing::TestParamInfo<BeamWant>& info) { return caseName(info.param.state); });
 
 TEST_F(SpecialsTest, BeamAfterAJumpNeverEndsInsideAWall) {
   struct Case {
@@ -175,72 +226,151 @@ TEST_F(SpecialsTest, AHitEndsTheHold) {
 
 // ------------------------------------------------------------------ projectiles
 
-class ProjectileRows : public SpecialsTest, public ::testing::WithParamInterface<std::size_t> {
- protected:
-  const ProjectileRow& row() const { return sp::projectileRows()[GetParam()]; }
+enum class Placed { stays, dropIn, farSide, dashIn };
+enum class Mirror { none, mirrored, fightersOwn };
+
+struct ProjectileWant {
+  std::string_view state;
+  Holder heldBy;
+  Stops stop;
+  Placed placement;
+  double dashK;  // dash-in only, on image 5
+  Sounds entry;
+  double release;
+  bool thalm;  // the release sound: soundThalm, else the drask release
+  bool sound2;
+  int hold;    // the special hold it waits in
+  int pair;    // the pair of heads it fires
+  double dx, dy, sx, sy;
+  std::string_view sprite;
+  Mirror right, left;
+  bool upsideDown;
+  std::optional<double> stillOn;  // shows this image at rate 0
+  bool flash;
 };
 
-TEST_P(ProjectileRows, PlacementReleaseFrameAndTheProjectile) {
-  const ProjectileRow& r = row();
+void PrintTo(const ProjectileWant& p, std::ostream* os) { *os << caseName(p.state); }
+
+constexpr Stops both = Stops::both;
+constexpr Stops xOnly = Stops::xOnly;
+constexpr Placed stays = Placed::stays;
+constexpr Placed dropIn = Placed::dropIn;
+constexpr Placed farSide = Placed::farSide;
+constexpr Placed dashIn = Placed::dashIn;
+constexpr bool thalm = true;
+constexpr bool drask = false;
+constexpr Mirror plain = Mirror::none;
+constexpr Mirror mirrored = Mirror::mirrored;
+constexpr Mirror ownScale = Mirror::fightersOwn;
+constexpr std::optional<double> moving = std::nullopt;
+
+// clang-format off
+const ProjectileWant kProjectiles[] = {
+    // state                                 held by                          stop   placement   K  entry     release release snd2 hold pair  dx   dy  sx   sy   sprite                   right  left      upside still   flash
+    {"PlayerState_Fighter1Form0Special2", held(objPlayer1Fighter1, 0, 2), both,  dropIn,   0, teleport, 13, drask, no,  2, 2, 10, -10, 36,  30, "Solmara",               plain, plain,    no,  moving, yes},
+    {"PlayerState_Fighter2Form0Special1", held(objPlayer1Fighter2, 0, 1), both,  stays,    0, none,      6, thalm, yes, 1, 1, 10,   0, 22,   0, "sFighter2Special",      plain, plain,    no,  moving, no},
+    {"PlayerState_Fighter2Form1Special1", held(objPlayer1Fighter2, 1, 1), both,  stays,    0, none,      5, thalm, yes, 1, 1, 10,   0, 22,   0, "sFighter2Special",      plain, plain,    no,  moving, no},
+    {"PlayerState_Fighter2Form0Special2", held(objPlayer1Fighter2, 0, 2), xOnly, dropIn,   0, none,      7, thalm, yes, 2, 2, 20,   6, 36,  30, "sFighter2Special2",     plain, mirrored, no,  moving, no},
+    {"PlayerState_QuenlarIxaSpecial2",    held(objQuenlarIxa1, 0, 2),     both,  dashIn,  35, teleport, 10, drask, yes, 2, 2, 10,   0, 18,   0, "Solmara",               plain, plain,    no,  moving, yes},
+    {"PlayerState_DashelSpecial1",        held(objDashel1, 0, 1),         both,  dropIn,   0, none,     10, thalm, yes, 1, 2, 20,   6, 36,  30, "sDashelSpecial",        plain, plain,    no,  moving, no},
+    {"PlayerState_TorvikIxaSpecial2",     held(objTorvikIxa1, 0, 2),      both,  dropIn,   0, none,     10, thalm, yes, 2, 2, 20,   6, 36,  30, "sFighter2Special2",     plain, mirrored, no,  moving, no},
+    {"PlayerState_OrbecSpecial1",         held(objOrbec1, 0, 1),          both,  stays,    0, chargeUp,  7, drask, no,  1, 1, 10,  -6, 18, -15, "sFighter2Special",      plain, mirrored, yes, moving, no},
+    {"PlayerState_OrbecSpecial2",         held(objOrbec1, 0, 2),          both,  stays,    0, chargeUp,  4, drask, yes, 2, 2,  0,   0,  0,   0, "OrbecSpecial2",         ownScale, ownScale, no, 4,   no},
+    {"PlayerState_LucraneForm0Special1",  held(objLucrane1, 0, 1),        both,  stays,    0, chargeUp,  7, drask, no,  1, 1, 10,  -6, 36,   0, "sFighter2Special",      plain, mirrored, yes, moving, no},
+    {"PlayerState_LucraneForm1Special1",  held(objLucrane1, 1, 1),        both,  dropIn,   0, none,      6, thalm, yes, 1, 1, 20,   6, 36,  30, "sFighter2Special2",     plain, mirrored, no,  moving, no},
+    {"PlayerState_LucraneForm1Special2",  held(objLucrane1, 1, 2),        both,  stays,    0, chargeUp,  9, drask, yes, 2, 2,  0,  20, 36,   0, "LucraneSpecialAttack2", plain, mirrored, no,  4,      no},
+    {"PlayerState_RamselOrn4Special2",    held(objRamselOrn41, 0, 2),     both,  stays,    0, chargeUp, 10, drask, yes, 2, 2,  0,   0, 18,   0, "RamselOrn4Special",     plain, mirrored, no,  0,      no},
+    {"PlayerState_NerithSpecial2",        held(objNerith1, 0, 2),         xOnly, farSide,  0, none,     10, thalm, yes, 2, 2, 10,   0, 20,   0, "NerithSpecial",         plain, mirrored, no,  moving, no},
+    {"PlayerState_KarthulSpecial1",       held(objKarthul1, 0, 1),        both,  stays,    0, none,      7, thalm, no,  1, 1, 10,   0, 18,   0, "KarthulSpecial",        plain, mirrored, no,  moving, no},
+    {"PlayerState_KarthulSpecial2",       held(objKarthul1, 0, 2),        xOnly, dropIn,   0, none,     11, thalm, no,  2, 2, 10,   0, 18,  15, "ImvaraSpecial",         plain, mirrored, no,  moving, no},
+    {"PlayerState_ImvaraSpecial1",        held(objImvara1, 0, 1),         both,  stays,    0, none,     10, thalm, no,  1, 1, 10,   0, 18,   0, "ImvaraSpecial",         plain, plain,    no,  moving, no},
+    {"PlayerState_ImvaraSpecial2",        held(objImvara1, 0, 2),         both,  dashIn,  45, teleport,  8, drask, no,  2, 2, 10,   0, 18,   0, "ImvaraSpecial",         plain, plain,    no,  moving, yes},
+    {"PlayerState_PyndorSpecial1",        held(objPyndor1, 0, 1),         both,  stays,    0, chargeUp,  8, drask, no,  1, 1, 35,   0,  0,   0, "PyndorSpecial",         plain, mirrored, no,  moving, yes},
+    {"PlayerState_PyndorSpecial2",        held(objPyndor1, 0, 2),         both,  stays,    0, chargeUp, 11, drask, no,  2, 2, 25,   0, 11,   0, "PyndorSpecial3",        plain, plain,    no,  moving, yes},
+    {"PlayerState_WendrelSpecial1",       held(objWendrel1, 0, 1),        both,  stays,    0, none,      6, thalm, yes, 1, 1,  5,   0, 22,   0, "sFighter2Special",      plain, plain,    no,  moving, no},
+    {"PlayerState_WendrelSpecial2",       held(objWendrel1, 0, 2),        xOnly, stays,    0, none,      7, thalm, yes, 2, 2, 10,   0, 18,   0, "sWendrelSpecial",       plain, mirrored, no,  moving, no},
+};
+// clang-format on
+
+TEST(PlayerOneProjectileTable, EveryRowHasItsExpectations) {
+  std::vector<std::string_view> table, expected;
+  for (const ProjectileRow& row : sp::projectileRows()) table.push_back(row.state);
+  for (const ProjectileWant& p : kProjectiles) expected.push_back(p.state);
+  expectSameMoves("Projectiles", table, expected);
+}
+
+class ProjectileRows : public SpecialsTest, public ::testing::WithParamInterface<ProjectileWant> {};
+
+TEST_P(ProjectileRows, PlacementReleaseFrameTheProjectileAndTheSpeedStop) {
+  const ProjectileWant& r = GetParam();
   for (bool right : {true, false}) {
-    SCOPED_TRACE(right ? "opponent to the right" : "opponent to the left");
-    begin(r.state, right ? 1100 : 300);
+    const std::string at = std::string(r.state) + (right ? ", opponent to the right" : ", opponent to the left");
+    begin(r.heldBy, r.state, right ? 1100 : 300);
     foeWithoutBody();
     probe_.forgetSounds();
     const double startY = hero().y;
     step();
     PlayerOneCharacter& f = hero();
-    EXPECT_EQ(cameraMode(engine()), CameraMode::FollowPlayerOne);
-    EXPECT_TRUE(engine().exists<objSpecialWall>());
+    EXPECT_EQ(cameraMode(engine()), CameraMode::FollowPlayerOne) << at;
+    EXPECT_TRUE(engine().exists<objSpecialWall>()) << at;
     switch (r.placement) {
-      case sp::Placement::DropIn:
-      case sp::Placement::FarSide:
+      case Placed::dropIn:
+      case Placed::farSide:
         // Beyond the opponent, which has no wall behind it here.
-        EXPECT_DOUBLE_EQ(f.x, foe().x + (right ? 50 : -50));
-        EXPECT_DOUBLE_EQ(f.y, r.placement == sp::Placement::DropIn ? foe().y - 40 : startY);
+        EXPECT_DOUBLE_EQ(f.x, foe().x + (right ? 50 : -50)) << at << ": placement";
+        EXPECT_DOUBLE_EQ(f.y, r.placement == Placed::dropIn ? foe().y - 40 : startY) << at << ": placement height";
         break;
-      case sp::Placement::DashIn:
-      case sp::Placement::None: EXPECT_DOUBLE_EQ(f.x, 700); break;
+      case Placed::dashIn:
+      case Placed::stays: EXPECT_DOUBLE_EQ(f.x, 700) << at << ": placement"; break;
     }
-    const int n = 1 + runSpecial();
-    EXPECT_EQ(n, framesTo(r.release));
-    if (r.placement == sp::Placement::DashIn) {
-      EXPECT_DOUBLE_EQ(f.x, foe().x + r.dashK * f.xscale);
+    int n = 1, dashedOn = 0;
+    for (; n <= 400 && f.state == special_; ++n) {
+      const double x = f.x;
+      step();
+      if (!dashedOn && f.x != x) dashedOn = n + 1;
     }
-    EXPECT_EQ(f.state, sp::holdOf(r.slot));
-    EXPECT_DOUBLE_EQ(f.ki, 0);
-    EXPECT_TRUE(lastFrameStarted(r.sound == sp::Release::DraskHold ? "soundDraskHold" : "soundThalm"));
-    EXPECT_EQ(lastFrameStarted(kSound2), r.sound2);
-    EXPECT_EQ(startedInAll("soundDrask"), r.entry == sp::Entry::None ? 0 : 1);
+    EXPECT_EQ(n, framesTo(r.release)) << at << ": release image " << r.release;
+    if (r.placement == Placed::dashIn) {
+      EXPECT_EQ(dashedOn, framesTo(5)) << at << ": dash-in image";
+      EXPECT_DOUBLE_EQ(f.x, foe().x + (right ? -r.dashK : r.dashK)) << at << ": dash-in K";
+    }
+    EXPECT_EQ(f.state, holdAfter(r.hold)) << at << ": hold";
+    EXPECT_DOUBLE_EQ(f.ki, 0) << at << ": ki";
+    EXPECT_TRUE(lastFrameStarted(r.thalm ? "soundThalm" : "soundDraskHold")) << at << ": release sound";
+    EXPECT_EQ(lastFrameStarted(kSound2), r.sound2) << at << ": sound 2";
+    expectEntrySounds(r.entry, at);
 
-    // After a far-side placement the opponent's side is the other one.
-    const bool firesRight = r.placement == sp::Placement::DropIn || r.placement == sp::Placement::FarSide ? !right : right;
-    const int member = (r.heads == sp::Slot::One ? 1 : 3) + (firesRight ? 0 : 1);
-    ASSERT_EQ(headCount(), 1);
+    // After a placement beyond the opponent the opponent's side is the other one.
+    const bool firesRight = r.placement == Placed::dropIn || r.placement == Placed::farSide ? !right : right;
+    const int member = (r.pair == 1 ? 1 : 3) + (firesRight ? 0 : 1);
+    ASSERT_EQ(headCount(), 1) << at;
     SpecialHead* h = head(member);
-    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h, nullptr) << at << ": head " << member;
     const double dir = firesRight ? 1 : -1;
-    EXPECT_FALSE(h->hasAura);
-    EXPECT_DOUBLE_EQ(h->hspeed, dir * r.shot.sx);
-    EXPECT_DOUBLE_EQ(h->vspeed, r.shot.sy);
-    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.shot.dx);
-    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.shot.dy + art::kChestBelowOrigin);
-    EXPECT_EQ(name(h->sprite()), r.shot.sprite);
-    const duel::specials::Scale& m = firesRight ? r.shot.right : r.shot.left;
-    EXPECT_EQ(h->xscale, r.shot.fightersOwnScale ? f.xscale : m.x);
-    EXPECT_EQ(h->yscale, m.y);
-    if (r.shot.stillOn) {
-      EXPECT_EQ(h->imageSpeed, 0);
-      EXPECT_DOUBLE_EQ(h->image(), *r.shot.stillOn);
+    EXPECT_FALSE(h->hasAura) << at;
+    EXPECT_DOUBLE_EQ(h->hspeed, dir * r.sx) << at << ": horizontal speed";
+    EXPECT_DOUBLE_EQ(h->vspeed, r.sy) << at << ": vertical speed";
+    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.dx) << at << ": horizontal offset";
+    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.dy + art::kChestBelowOrigin) << at << ": vertical offset";
+    EXPECT_EQ(name(h->sprite()), r.sprite) << at << ": sprite";
+    const Mirror m = firesRight ? r.right : r.left;
+    EXPECT_EQ(h->xscale, m == Mirror::fightersOwn ? f.xscale : m == Mirror::mirrored ? -1 : 1) << at << ": mirroring";
+    EXPECT_EQ(h->yscale, r.upsideDown ? -1 : 1) << at << ": upside down";
+    if (r.stillOn) {
+      EXPECT_EQ(h->imageSpeed, 0) << at << ": still";
+      EXPECT_DOUBLE_EQ(h->image(), *r.stillOn) << at << ": still image";
+    } else {
+      EXPECT_NE(h->imageSpeed, 0) << at << ": still";
     }
-    EXPECT_EQ(engine().exists<objFlash2>(), r.shot.flash);
-    EXPECT_EQ(glow(), nullptr);
+    EXPECT_EQ(engine().exists<objFlash2>(), r.flash) << at << ": flash";
+    EXPECT_EQ(glow(), nullptr) << at;
   }
+  expectSpeedStop(r.heldBy, r.state, r.stop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectileRows, ::testing::Range<std::size_t>(0, sp::projectileRows().size()),
-                         [](const auto& info) {
-                           return std::string(sp::projectileRows()[info.param].state.substr(12));
+INSTANTIATE_TEST_SUITE_P(PlayerOne, ProjectileRows, ::testing::ValuesIn(kProjectiles),
+                         [](const ::testing::TestParamInfo<ProjectileWant>& info) {
+                           return caseName(info.param.state);
                          });
 
 TEST_F(SpecialsTest, DropInWithAWallBeyondTheOpponentStaysOnTheNearSide) {
