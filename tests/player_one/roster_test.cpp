@@ -5,7 +5,9 @@
 #include "art/sounds.h"
 #include "fighter/fighter_types.h"
 #include "player_one/player_one.h"
+#include "player_one/moves_tables.h"
 #include "player_one/roster.h"
+#include "player_one/supers.h"
 #include "tests/player_one/fixture.h"
 
 namespace duel::testing {
@@ -99,25 +101,43 @@ TEST_F(PlayerOneTest, SetUpAgainKeepsWhatStandsAtANumber) {
   fighterRegistry().set(fighter_numbers::objDashel1, before);
 }
 
+// Runs `setUp` on an engine with every sprite and sound of the game but `missing`, and ends the process.
+[[noreturn]] void setUpWithout(const eng::Engine& full, std::string_view missing, void (*setUp)(eng::Engine&)) {
+  eng::Engine bare;
+  const eng::Sprites& all = full.sprites();
+  for (int i = 0; i < all.count(); ++i) {
+    const eng::SpriteDef& d = all.get(eng::SpriteId(i));
+    if (d.name != missing) bare.sprites().add(d);
+  }
+  const eng::Sounds& sounds = full.sounds();
+  for (int i = 0; i < sounds.count(); ++i)
+    if (sounds.get(eng::SoundId(i)).name != missing) bare.sounds().add(sounds.get(eng::SoundId(i)));
+  setUp(bare);
+  std::exit(0);
+}
+
 // Every sprite of every pose table is checked at set-up: one missing stops the game with its name.
 TEST(PlayerOneSetUp, AMissingPoseSpriteStopsTheGameWithItsName) {
   eng::HeadlessRunner full(setupWithPlayerOne, 1);
-  auto withoutOne = [&full](std::string_view missing) {
-    eng::Engine bare;
-    const eng::Sprites& all = full.engine().sprites();
-    for (int i = 0; i < all.count(); ++i) {
-      const eng::SpriteDef& d = all.get(eng::SpriteId(i));
-      if (d.name != missing) bare.sprites().add(d);
-    }
-    const eng::Sounds& sounds = full.engine().sounds();
-    for (int i = 0; i < sounds.count(); ++i)
-      if (sounds.get(eng::SoundId(i)).name != missing) bare.sounds().add(sounds.get(eng::SoundId(i)));
-    setupPlayerOne(bare);
-    std::exit(0);
-  };
+  auto withoutOne = [&full](std::string_view missing) { setUpWithout(full.engine(), missing, &setupPlayerOne); };
   EXPECT_EXIT(withoutOne(""), ::testing::ExitedWithCode(0), "");
   for (std::string_view name : std::initializer_list<std::string_view>{"PyndorIxaAirBlock", "NerithUlmEntrance", "sTeleport", "Fighter2Form0Damage5",
                                 "RamselWixSpecial2Hold", art::kSpecialSound1, art::kSpecialSound2})
+    EXPECT_EXIT(withoutOne(name), ::testing::ExitedWithCode(1), std::string(name)) << name;
+}
+
+// So is every hitbox shape, head, trail, glow and sound of the move tables.
+TEST(PlayerOneSetUp, AMissingMoveSpriteOrSoundStopsTheGameWithItsName) {
+  eng::HeadlessRunner full(setupWithPlayerOne, 1);
+  auto withoutOne = [&full](std::string_view missing) {
+    setUpWithout(full.engine(), missing, [](eng::Engine& e) {
+      requireMoveArt(e);
+      requireSpecialArt(e);
+    });
+  };
+  EXPECT_EXIT(withoutOne(""), ::testing::ExitedWithCode(0), "");
+  for (std::string_view name : {"GLucraneHitbox1", "PyndorHitbox8", "soundTeleport", "soundChargeBlueFenn",
+                                "PellorGunTrailLeft", "Rosedrask8", "RamselOrn4Special", "TorvikIxa2Special2"})
     EXPECT_EXIT(withoutOne(name), ::testing::ExitedWithCode(1), std::string(name)) << name;
 }
 
