@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace duel::testing {
 
@@ -24,13 +23,14 @@ struct PerForm {
   const T& in(int form) const { return form > 0 ? form1 : form0; }
 };
 
-// A move missing from either side fails by its name.
-inline void expectSameMoves(std::string_view family, const std::vector<std::string_view>& table,
-                            const std::vector<std::string_view>& expected) {
-  const std::set<std::string_view> inTable(table.begin(), table.end());
-  const std::set<std::string_view> inExpected(expected.begin(), expected.end());
-  EXPECT_EQ(inTable.size(), table.size()) << family << ": the game's table names a move twice";
-  EXPECT_EQ(inExpected.size(), expected.size()) << family << ": the expectations name a move twice";
+// A move missing from either side fails by its name. Both hold rows with a
+// `state`; the expectations may name a move more than once (once per holder).
+template <class Table, class Expected>
+void expectSameMoves(std::string_view family, const Table& table, const Expected& expected) {
+  std::set<std::string_view> inTable, inExpected;
+  for (const auto& row : table)
+    EXPECT_TRUE(inTable.insert(row.state).second) << family << ": " << row.state << " is in the game's table twice";
+  for (const auto& row : expected) inExpected.insert(row.state);
   for (std::string_view name : inTable)
     EXPECT_TRUE(inExpected.count(name)) << family << ": " << name << " is in the game's table but not expected";
   for (std::string_view name : inExpected)

@@ -196,11 +196,7 @@ TEST_F(ChargeTest, ADisconnectedPadHandsTheReleaseOnAndACloseUpLosesIt) {
 }
 
 TEST(PlayerOneChargeTable, EveryRowHasItsExpectations) {
-  std::vector<std::string_view> table, expected;
-  for (const moves::ChargeRow& row : player_one::chargeRows()) table.push_back(row.state);
-  for (const ChargeWant& c : kCharges)
-    if (std::find(expected.begin(), expected.end(), c.state) == expected.end()) expected.push_back(c.state);
-  expectSameMoves("Charge", table, expected);
+  expectSameMoves("Charge", player_one::chargeRows(), kCharges);
 }
 
 // Each character's charge loops in each of its forms.
@@ -243,11 +239,7 @@ constexpr TransformWant kTransforms[] = {
 // clang-format on
 
 TEST(PlayerOneTransformTable, EveryRowHasItsExpectations) {
-  std::vector<std::string_view> table, expected;
-  for (const moves::TransformRow& row : player_one::transformRows()) table.push_back(row.state);
-  for (const TransformWant& t : kTransforms)
-    if (std::find(expected.begin(), expected.end(), t.state) == expected.end()) expected.push_back(t.state);
-  expectSameMoves("Transformation", table, expected);
+  expectSameMoves("Transformation", player_one::transformRows(), kTransforms);
 }
 
 TEST_F(MovesTest, TransformationTakesTheNewFormOnItsImage) {

@@ -295,19 +295,15 @@ std::vector<std::string> kindsInPlay(const eng::Engine& e) {
 
 TEST(PlayerOneMeleeTables, EveryRowHasItsExpectationsAndEveryCharacterItsMove) {
   for (const Family& f : families()) {
-    std::vector<std::string_view> table, expected;
-    for (const moves::MeleeRow& row : f.table()) table.push_back(row.state);
+    expectSameMoves(f.name, f.table(), f.rows);
     std::vector<int> heldBy;
-    for (const Want& w : f.rows) {
-      expected.push_back(w.state);
+    for (const Want& w : f.rows)
       for (FighterNumber n : w.heldBy) heldBy.push_back(n.value());
-    }
-    expectSameMoves(f.name, table, expected);
     // Each of the sixteen holds exactly one move of each family.
     std::sort(heldBy.begin(), heldBy.end());
     std::vector<int> sixteen(16);
     std::iota(sixteen.begin(), sixteen.end(), 0);
-    EXPECT_EQ(heldBy, sixteen) << f.name;
+    EXPECT_EQ(heldBy, sixteen) << f.name << ": the characters that hold a move, each of the sixteen once";
   }
 }
 

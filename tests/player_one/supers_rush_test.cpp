@@ -52,12 +52,7 @@ const Rush kRushes[] = {
 };
 // clang-format on
 
-TEST(PlayerOneRushTable, EveryRowHasItsExpectations) {
-  std::vector<std::string_view> table, expected;
-  for (const sp::RushRow& row : sp::rushRows()) table.push_back(row.state);
-  for (const Rush& r : kRushes) expected.push_back(r.state);
-  expectSameMoves("Rushes", table, expected);
-}
+TEST(PlayerOneRushTable, EveryRowHasItsExpectations) { expectSameMoves("Rushes", sp::rushRows(), kRushes); }
 
 class Rushes : public SpecialsTest, public ::testing::WithParamInterface<Rush> {};
 

@@ -105,12 +105,7 @@ StateRef holdAfter(int special) {
   return special == 1 ? states::PlayerState_Special1Hold : states::PlayerState_Special2Hold;
 }
 
-TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) {
-  std::vector<std::string_view> table, expected;
-  for (const BeamRow& row : sp::beamRows()) table.push_back(row.state);
-  for (const BeamWant& b : kBeams) expected.push_back(b.state);
-  expectSameMoves("Held beams", table, expected);
-}
+TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) { expectSameMoves("Held beams", sp::beamRows(), kBeams); }
 
 class BeamRows : public SpecialsTest, public ::testing::WithParamInterface<BeamWant> {};
 
@@ -293,10 +288,7 @@ const ProjectileWant kProjectiles[] = {
 // clang-format on
 
 TEST(PlayerOneProjectileTable, EveryRowHasItsExpectations) {
-  std::vector<std::string_view> table, expected;
-  for (const ProjectileRow& row : sp::projectileRows()) table.push_back(row.state);
-  for (const ProjectileWant& p : kProjectiles) expected.push_back(p.state);
-  expectSameMoves("Projectiles", table, expected);
+  expectSameMoves("Projectiles", sp::projectileRows(), kProjectiles);
 }
 
 class ProjectileRows : public SpecialsTest, public ::testing::WithParamInterface<ProjectileWant> {};
