@@ -37,7 +37,7 @@ constexpr Sounds teleport = Sounds::teleportSet;
 
 // clang-format off
 const Rush kRushes[] = {
-    // state                                 held by                          stop   entry     dash on, px  confirm spend end ends in head drain
+    // state                              held by                         stop   entry     dash on px confirm spend end ends in head  drain
     {"PlayerState_Fighter1Form1Special2", held(objPlayer1Fighter1, 1, 2), both,  chargeUp, 5, 45, 12, 13, 13, hold2,  3},
     // Its projectile, thrown from beside the opponent, hits at once.
     {"PlayerState_Fighter2Form1Special2", held(objPlayer1Fighter2, 1, 2), both,  none,     2, 45,  5, 11, 11, hold2,  0},

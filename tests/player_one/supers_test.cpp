@@ -83,7 +83,7 @@ constexpr Sounds teleport = Sounds::teleportSet;
 // Every held beam drask-releases into the hold of its special.
 // clang-format off
 const BeamWant kBeams[] = {
-    // state                                 held by: character, form, special  entry     release  D    d   S   head right / left                 left mirrored trail right / left                              glow             flash
+    // state                              held by                         entry      release D d S   head right       head left        left mirrored trail right   trail left            glow             flash
     {"PlayerState_Fighter1Form0Special1", held(objPlayer1Fighter1, 0, 1), chargeUp,  7, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
     {"PlayerState_Fighter1Form1Special1", held(objPlayer1Fighter1, 1, 1), chargeUp,  8, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
     {"PlayerState_QuenlarIxaSpecial1",    held(objQuenlarIxa1, 0, 1),     chargeUp, 14, 165, 20, 36, "CoruskHead",    "CoruskHead",    yes, "draskTrailRight",     "draskTrailLeft",     "CoruskBody",    yes},
@@ -261,7 +261,7 @@ constexpr std::optional<double> moving = std::nullopt;
 
 // clang-format off
 const ProjectileWant kProjectiles[] = {
-    // state                                 held by                          stop   placement   K  entry     release release snd2 hold pair  dx   dy  sx   sy   sprite                   right  left      upside still   flash
+    // state                              held by                         stop   placement K  entry     release sound snd2 hold pair dx dy sx sy sprite                  right  left      upside still flash
     {"PlayerState_Fighter1Form0Special2", held(objPlayer1Fighter1, 0, 2), both,  dropIn,   0, teleport, 13, drask, no,  2, 2, 10, -10, 36,  30, "Solmara",               plain, plain,    no,  moving, yes},
     {"PlayerState_Fighter2Form0Special1", held(objPlayer1Fighter2, 0, 1), both,  stays,    0, none,      6, thalm, yes, 1, 1, 10,   0, 22,   0, "sFighter2Special",      plain, plain,    no,  moving, no},
     {"PlayerState_Fighter2Form1Special1", held(objPlayer1Fighter2, 1, 1), both,  stays,    0, none,      5, thalm, yes, 1, 1, 10,   0, 22,   0, "sFighter2Special",      plain, plain,    no,  moving, no},
