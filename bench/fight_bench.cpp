@@ -9,8 +9,9 @@
 namespace {
 
 // One headless logic frame of a real fight: player one walking and firing
-// blasts, the computer opponent deciding, approaching and firing back, and
-// lingering hitboxes of both sides in play. A fight that ends starts again.
+// blasts, the computer opponent deciding, approaching and firing back, and a
+// lingering hitbox of player one's (the opponent side's two go after their
+// life). A fight that ends starts again.
 void BM_FightFrame(benchmark::State& state) {
   eng::HeadlessRunner runner(duel::setupGame, 3);
   runner.step();

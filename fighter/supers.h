@@ -33,7 +33,7 @@ struct SideRules {
   Release diagonalSound;
   bool diagonalPlaysOwnHold;   // player one's own hold sound follows its diagonal beam
   bool cameraAtRelease;        // whether a row may bring the camera back on its release frame
-  double (*heldSpeed)(double); // the speed a held beam's head really takes (nullptr: as written)
+  double (*heldSpeed)(double); // the speed a held beam's head really takes (nullptr: the row's own)
   bool levelAimsRight;         // the heads fly right when both fighters stand at the same x
 };
 

@@ -34,7 +34,18 @@ using K = HitKind;
 constexpr auto P1 = Side::PlayerOne;
 constexpr auto OP = Side::Opponent;
 
-// In the order of HitKind.
+// In the order of HitKind. Player one's eventless kinds stay until they hit.
+// The opponent side's go silently after a life of their own, in every camera
+// mode, so that one which missed no longer keeps the later moves of its kind
+// from striking: the plain kinds after 10 frames, like the slam. A special kind
+// lives at least as long as any rush that makes one waits before looking for
+// the hurt it gives, or the rush could miss what would have hit:
+//   objHitbox1Special         every rush looks an image later, at most 3 frames:
+//                             10, as the plain kinds;
+//   objPlayer2Hitbox2Special  player two's Fighter2 hits on image 4 and looks on
+//                             image 8 at 8 images a second: 15 frames;
+//   objPlayer2Hitbox4Special  player two's Fighter1 hits on image 10 and looks
+//                             from image 12 at 8 images a second, 7 frames: 10.
 constexpr std::array<HitKindInfo, kHitKindCount> kHitKinds{{
     //                            side life  miss sound    camera test
     {K::objHitbox,                "objHitbox",                P1, 10, "soundMiss1", true},
@@ -44,13 +55,13 @@ constexpr std::array<HitKindInfo, kHitKindCount> kHitKinds{{
     {K::objHitbox3,               "objHitbox3",               P1, 10, "soundMiss3", true},
     {K::objHitbox4,               "objHitbox4",               P1, 0,  "",           false},
     {K::objHitbox4Special,        "objHitbox4Special",        P1, 0,  "",           false},
-    {K::objHitbox1,               "objHitbox1",               OP, 0,  "",           false},
-    {K::objHitbox1Special,        "objHitbox1Special",        OP, 0,  "",           false},
-    {K::objPlayer2Hitbox2,        "objPlayer2Hitbox2",        OP, 0,  "",           false},
-    {K::objPlayer2Hitbox2Special, "objPlayer2Hitbox2Special", OP, 0,  "",           false},
-    {K::objPlayer2Hitbox3,        "objPlayer2Hitbox3",        OP, 0,  "",           false},
+    {K::objHitbox1,               "objHitbox1",               OP, 10, "",           false},
+    {K::objHitbox1Special,        "objHitbox1Special",        OP, 10, "",           false},
+    {K::objPlayer2Hitbox2,        "objPlayer2Hitbox2",        OP, 10, "",           false},
+    {K::objPlayer2Hitbox2Special, "objPlayer2Hitbox2Special", OP, 15, "",           false},
+    {K::objPlayer2Hitbox3,        "objPlayer2Hitbox3",        OP, 10, "",           false},
     {K::objPlayer2Hitbox4,        "objPlayer2Hitbox4",        OP, 10, "soundMiss3", false},
-    {K::objPlayer2Hitbox4Special, "objPlayer2Hitbox4Special", OP, 0,  "",           false},
+    {K::objPlayer2Hitbox4Special, "objPlayer2Hitbox4Special", OP, 10, "",           false},
 }};
 
 constexpr bool hitKindsInOrder() {
@@ -233,7 +244,7 @@ void Hitbox::onTimer(int index) {
   if (index != kLifeTimer) return;
   const HitKindInfo& info = hitKindInfo(kind);
   if (info.life <= 0) return;
-  playSound(engine(), info.missSound, kMissSoundPriority);
+  if (!info.missSound.empty()) playSound(engine(), info.missSound, kMissSoundPriority);
   destroy();
 }
 
@@ -393,7 +404,7 @@ void setupHitting(eng::Engine& engine) {
                                 art::names::kHandGlow})
     sprites.require(name);
   for (const HitKindInfo& info : kHitKinds)
-    if (info.life > 0) engine.sounds().require(info.missSound);
+    if (!info.missSound.empty()) engine.sounds().require(info.missSound);
 }
 
 }  // namespace duel

@@ -58,7 +58,7 @@ struct HitKindInfo {
   std::string_view name;
   Side side;
   int life;                     // frames; 0: no events, stays until it hits
-  std::string_view missSound;   // played when the life runs out
+  std::string_view missSound;   // played when the life runs out; empty: goes silently
   bool removedOutsideFight;     // removed in any step whose camera mode is not 0
 };
 const HitKindInfo& hitKindInfo(HitKind kind);

@@ -50,8 +50,7 @@ Situation situationOf(const Fighter& self, const OpponentRow& row);
 
 // Timer 3 runs out: reseed, add 0.55 to yspeed, draw, apply. Returns the draw.
 Outcome decide(Fighter& self, const OpponentRow& row);
-// Enters the outcome's state. A slot that holds no state yet enters nothing:
-// the decision is taken again 10 frames later instead.
+// Enters the outcome's state; every slot a list can draw holds one.
 void applyOutcome(Fighter& self, Outcome o);
 
 namespace decision_timing {

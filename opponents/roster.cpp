@@ -68,7 +68,7 @@ constexpr OpponentRow kRoster[] = {
      "Nerith", kPlain, "IAState_NerithCharge", "IAState_NerithTransform",
      "IAState_NerithSpecial1", "IAState_NerithSpecial2",
      "IAState_NerithUlmSpecial1", "IAState_NerithUlmSpecial2"},
-    // Its special 2 is its own; what it does is still to be settled.
+    // Its special 2 is Fighter2's first-form projectile throw.
     {n::objIAGullan, "objIAGullan", 0, 10, A, RightKeysOnly, kNoKeys, {"Gullan", ""},
      "Gullan", kPlain, "IAState_GullanCharge", "",
      "IAState_Fighter2Form0Special1", "IAState_Fighter2Form0Special2", "", ""},

@@ -46,9 +46,10 @@ void PlayerTwoFighter::onTimer(int index) {
   using namespace fighter_timer;
   switch (index) {
     case kHurt:
-      // As on the twin, specials, holds and transformations end by themselves.
-      if (inSpecialOrTransformation()) break;
-      // Nothing else of this fighter holds the close-up: ending its state ends that too.
+      // Whatever runs gives way, specials and holds too; only a transformation
+      // ends by itself, with the close-up it holds.
+      if (transform.isSet() && state == transform) break;
+      // The cut state held the opponent's close-up: it ends with it.
       if (cameraMode(engine()) == CameraMode::FollowOpponent) setCameraMode(engine(), CameraMode::Fight);
       state = states::EnemyState_Normal;
       break;

@@ -15,7 +15,7 @@ struct PlayerTwoRow {
   FighterNumber number;
   std::string_view name;
   FighterNumber twin;  // the computer opponent of the same character
-  // The combo slots name EnemyState_ + the twin's combo tag + move; the others as written.
+  // The combo slots name EnemyState_ + the twin's combo tag + move; the others name their state in full.
   std::string_view charge;
   std::string_view transform;  // empty: the slot holds no state
   std::string_view form0special1, form0special2;

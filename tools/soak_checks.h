@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
+#include "match/hitting.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
@@ -42,6 +44,7 @@ class FrameChecks {
     }
     if (std::string m = fighter(e, duel::playerOne(e), one_); !m.empty()) return "player one: " + m;
     if (std::string m = fighter(e, duel::opponent(e), two_); !m.empty()) return "opponent: " + m;
+    if (std::string m = hitboxLives(e); !m.empty()) return m;
     return {};
   }
 
@@ -78,8 +81,35 @@ class FrameChecks {
     return {};
   }
 
+  // An opponent-side hitbox still in play after the frames of its life: seen
+  // after its creation frame and each of the next life - 1 frames, never after.
+  std::string hitboxLives(const eng::Engine& e) {
+    std::vector<Seen> now;
+    for (const eng::Instance* i : e.instances()) {
+      const auto* h = dynamic_cast<const duel::Hitbox*>(i);
+      if (!h || h->side != duel::Side::Opponent) continue;
+      const duel::HitKindInfo& info = duel::hitKindInfo(h->kind);
+      if (info.life <= 0) continue;
+      int frames = 1;
+      for (const Seen& s : hitboxes_)
+        if (s.id == h->id()) frames = s.frames + 1;
+      if (frames > info.life)
+        return std::string(info.name) + " in play for " + std::to_string(frames) + " frames, its life is " +
+               std::to_string(info.life) + ", at (" + std::to_string(h->x) + ", " + std::to_string(h->y) + ")";
+      now.push_back({h->id(), frames});
+    }
+    hitboxes_ = std::move(now);
+    return {};
+  }
+
+  struct Seen {
+    eng::InstanceId id;
+    int frames = 0;
+  };
+
   Counts one_, two_;
   int cameraAway_ = 0;
+  std::vector<Seen> hitboxes_;
 };
 
 }  // namespace soak

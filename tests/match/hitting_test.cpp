@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/catalogue.h"
+#include "fighter/generic_states.h"
 #include "match/hitting.h"
 #include "tests/match/test_fighters.h"
 
@@ -170,10 +171,8 @@ TEST_F(HittingTest, HitboxMadeInACloseUpStillLandsInItsCreationFrame) {
   EXPECT_TRUE(engine().exists<objHit>());
 }
 
-TEST_F(HittingTest, EventlessHitboxesLingerThroughEveryCameraMode) {
-  const HitKind lingering[] = {K::objHitbox4,        K::objHitboxSpecial,         K::objHitbox4Special,
-                               K::objHitbox1,        K::objHitbox1Special,        K::objPlayer2Hitbox2,
-                               K::objPlayer2Hitbox2Special, K::objPlayer2Hitbox3, K::objPlayer2Hitbox4Special};
+TEST_F(HittingTest, PlayerOnesEventlessHitboxesLingerThroughEveryCameraMode) {
+  const HitKind lingering[] = {K::objHitbox4, K::objHitboxSpecial, K::objHitbox4Special};
   double x = 200;
   for (HitKind kind : lingering) {
     spawnHitbox(kind, x, kAirY);
@@ -192,14 +191,49 @@ TEST_F(HittingTest, EventlessHitboxesLingerThroughEveryCameraMode) {
   EXPECT_FALSE(started("soundMiss1"));
 }
 
-TEST_F(HittingTest, LingeringOpponentHitboxLandsWhenPlayerOneWalksIntoIt) {
+// The opponent side's kinds without a miss sound: a missed one goes without a
+// sound after its life, and a close-up does not cut it short.
+TEST_F(HittingTest, OpponentHitboxesGoSilentlyAfterTheirLifeInEveryCameraMode) {
+  const LifeCase silent[] = {
+      {K::objHitbox1, 10, nullptr},        {K::objHitbox1Special, 10, nullptr},
+      {K::objPlayer2Hitbox2, 10, nullptr}, {K::objPlayer2Hitbox2Special, 15, nullptr},
+      {K::objPlayer2Hitbox3, 10, nullptr}, {K::objPlayer2Hitbox4Special, 10, nullptr},
+  };
+  for (CameraMode m : {CameraMode::Fight, CameraMode::FollowPlayerOne, CameraMode::FollowOpponent}) {
+    for (const LifeCase& c : silent) {
+      SCOPED_TRACE(std::string(hitKindInfo(c.kind).name) + " mode " + std::to_string(cameraModeCode(m)));
+      mode(CameraMode::Fight);
+      spawnHitbox(c.kind);
+      mode(m);
+      for (int k = 1; k < c.life; ++k) {
+        runner.step();
+        ASSERT_TRUE(hitboxExists(engine(), c.kind)) << "frame " << k;
+      }
+      runner.step();
+      EXPECT_FALSE(hitboxExists(engine(), c.kind));
+      for (const char* miss : {"soundMiss1", "soundMiss2", "soundMiss3"}) EXPECT_FALSE(started(miss)) << miss;
+    }
+  }
+}
+
+TEST_F(HittingTest, MissedOpponentHitboxLandsWhenPlayerOneWalksIntoItWithinItsLife) {
   spawnHitbox(K::objHitbox1, 400, hero().y);
-  runner.run(100);
+  runner.run(8);
   ASSERT_TRUE(hitboxExists(engine(), K::objHitbox1));
   hero().x = 400;
   runner.step();
   EXPECT_FALSE(hitboxExists(engine(), K::objHitbox1));
   EXPECT_TRUE(engine().exists<objHit>());
+
+  // Walked into after its life: nothing is there any more.
+  hero().x = 700;
+  runner.run(30);
+  spawnHitbox(K::objHitbox1, 400, hero().y);
+  runner.run(10);
+  hero().x = 400;
+  runner.step();
+  EXPECT_FALSE(engine().exists<objHit>());
+  EXPECT_NE(hero().state, states::PlayerState_Hurt);
 }
 
 TEST_F(HittingTest, CreateHitboxGivesShapeRateScaleAndStartImage) {

@@ -167,7 +167,5 @@ TEST_F(DecisionFlow, RangeEdgeAtTenPixels) {
     EXPECT_EQ(f.state, near ? standInFor(Slot::airattack) : states::IAState_Move) << want;
   }
 }
-
-// A slot that holds no move yet: the state stays and the decision comes again 10 frames later.
 }  // namespace
 }  // namespace duel::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fighter/generic_states.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
@@ -12,42 +14,71 @@ namespace duel {
 namespace {
 
 // Each computer opponent, with the game's own set-up, against a player one
-// that never touches the controls: it walks in, strings its hits together and
-// knocks player one out, and the fight ends in the selection screen. Most
-// fights take under a minute; a hitting object that missed stays in play and
-// keeps later hits of its kind from striking, which slows a few to three or four.
-// Against a player one who never moves, some seeds stall for good (an opponent
-// resting on player one's head with its missed hitboxes above it); these seeds end.
-constexpr int kFightLimit = 300 * eng::kFramesPerSecond;
+// that only takes a short step every two seconds, left and right by turns: it
+// walks in, strings its hits together and knocks player one out, and the
+// fight ends in the selection screen. The steps take player one out from
+// under an opponent resting on its head, where the opponent's air hits pass
+// above it. Every seed of the range, on a stage of its own.
+constexpr int kFightLimit = 120 * eng::kFramesPerSecond;
+constexpr int kStepEvery = 2 * eng::kFramesPerSecond;
+constexpr int kStepFrames = 6;
+constexpr std::uint64_t kFirstSeed = 1, kLastSeed = 12;
 
-class OpponentWinsAgainstIdle : public ::testing::TestWithParam<int> {};
+struct Ending {
+  bool knockedOut = false;
+  bool comboHit = false;
+  bool backAtSelection = false;
+  int frames = 0;
+};
 
-TEST_P(OpponentWinsAgainstIdle, WithinFiveMinutes) {
-  eng::HeadlessRunner runner(setupGame, 5 + static_cast<std::uint64_t>(GetParam()));
+Ending fightAgainstAStepper(FighterNumber opponentNumber, std::uint64_t seed) {
+  Ending end;
+  eng::HeadlessRunner runner(setupGame, seed);
   runner.step();
   eng::Engine& e = runner.engine();
-  const DirectFight fight{FighterNumber(0), FighterNumber(GetParam()), GetParam() % 7, false};
-  ASSERT_EQ(directFightProblem(fight), "");
+  const DirectFight fight{FighterNumber(0), opponentNumber, static_cast<int>(seed % 7), false};
+  EXPECT_EQ(directFightProblem(fight), "");
   enterFightDirectly(e, fight);
   runner.step();
-  ASSERT_EQ(e.room(), rooms::Fight_LocalVS);
+  EXPECT_EQ(e.room(), rooms::Fight_LocalVS);
 
-  bool knockedOut = false, comboHit = false;
-  int frames = 0;
-  for (; frames < kFightLimit && e.room() == rooms::Fight_LocalVS; ++frames) {
+  for (; end.frames < kFightLimit && e.room() == rooms::Fight_LocalVS; ++end.frames) {
+    const int phase = end.frames % kStepEvery;
+    const eng::Key key = (end.frames / kStepEvery) % 2 == 0 ? eng::Key::A : eng::Key::D;
+    if (phase == 0) runner.keyDown(key);
+    if (phase == kStepFrames) runner.keyUp(key);
     runner.step();
     if (e.room() != rooms::Fight_LocalVS) break;
-    objPlayer1* p1 = playerOne(e);
-    ASSERT_NE(p1, nullptr);
-    knockedOut = knockedOut || p1->state == states::PlayerState_Dead;
-    comboHit = comboHit || p1->state == states::PlayerState_Hurt4 || p1->state == states::PlayerState_Hurt3;
+    const objPlayer1* p1 = playerOne(e);
+    if (!p1) {
+      ADD_FAILURE() << "no player one in the fight";
+      return end;
+    }
+    end.knockedOut = end.knockedOut || p1->state == states::PlayerState_Dead;
+    end.comboHit = end.comboHit || p1->state == states::PlayerState_Hurt4 || p1->state == states::PlayerState_Hurt3;
   }
-  EXPECT_TRUE(knockedOut) << "player one still standing after " << frames << " frames";
-  EXPECT_TRUE(comboHit) << "never launched nor slammed";
-  EXPECT_EQ(e.room(), rooms::Character_Select_LocalVS) << "the fight did not end within " << kFightLimit << " frames";
+  end.backAtSelection = e.room() == rooms::Character_Select_LocalVS;
+  return end;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentWinsAgainstIdle, ::testing::Range(24, 40));
+class OpponentWinsAgainstAStepper : public ::testing::TestWithParam<int> {};
+
+TEST_P(OpponentWinsAgainstAStepper, OnEverySeedWithinTwoMinutes) {
+  const FighterNumber n(GetParam());
+  bool comboHit = false;
+  for (std::uint64_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    const Ending end = fightAgainstAStepper(n, seed);
+    EXPECT_TRUE(end.knockedOut) << "player one still standing after " << end.frames << " frames";
+    EXPECT_TRUE(end.backAtSelection) << "the fight did not end within " << kFightLimit << " frames";
+    comboHit = comboHit || end.comboHit;
+  }
+  // Some fights are won by other hits alone; over the seeds a chain reaches its launch or slam.
+  EXPECT_TRUE(comboHit) << "never launched nor slammed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentWinsAgainstAStepper, ::testing::Range(24, 40),
+                         [](const auto& info) { return std::string(fighterTypeName(FighterNumber(info.param))); });
 
 }  // namespace
 }  // namespace duel

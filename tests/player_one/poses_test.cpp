@@ -16,7 +16,7 @@ using player_one::PoseEntry;
 using player_one::poseEntry;
 using namespace fighter_numbers;
 
-// The three tables as written, one cell at a time, apart from the code's own layout.
+// Player one's three pose tables, written out cell by cell apart from the way the code lays them out.
 std::optional<PoseEntry> expectedEntry(int n, int form, int code) {
   static const char* const kTag0[16] = {"Fighter1Form0", "Fighter2Form0", "QuenlarIxa", "Dashel",   "TorvikIxa",
                                         "Selwyk",        "Orbec",         "Lucrane",    "RamselOrn4", "Karthul",

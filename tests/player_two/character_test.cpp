@@ -4,6 +4,7 @@
 #include "opponents/moves_tables.h"
 #include "player_two/poses.h"
 #include "tests/player_two/fixture.h"
+#include "tests/player_two/supers_fixture.h"
 
 namespace duel::testing {
 namespace {
@@ -102,30 +103,16 @@ TEST_F(PlayerTwoFight, TimerThreeRunsOutWithoutEffect) {
   EXPECT_EQ(p2().hp, 100);
 }
 
-TEST_F(PlayerTwoFight, TimerTwoSparesSpecialsHoldsAndTheTransformation) {
+// Unlike the twin's, timer 2 spares the transformation alone, with its close-up.
+TEST_F(PlayerTwoFight, TimerTwoSparesOnlyTheTransformation) {
   fight(n::objPlayer2Fighter1);
-  struct Case {
-    const char* what;
-    std::function<StateRef(PlayerTwoFighter&)> state;
-  };
-  const Case cases[] = {
-      {"special slot", [](PlayerTwoFighter& f) { return f.form0special2 = kStandInSpecial; }},
-      {"form-1 special slot", [](PlayerTwoFighter& f) { return f.form1special1 = kStandInSpecial; }},
-      {"special 1 hold", [](PlayerTwoFighter&) { return states::EnemyState_Special1Hold; }},
-      {"special 2 hold", [](PlayerTwoFighter&) { return states::EnemyState_Special2Hold; }},
-      {"transformation", [](PlayerTwoFighter& f) { return f.transform; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fight(n::objPlayer2Fighter1);
-    const StateRef st = c.state(p2());
-    ASSERT_TRUE(st.isSet());
-    p2().state = st;
-    setCameraMode(engine(), CameraMode::FollowOpponent);
-    p2().onTimer(kHurt);
-    EXPECT_EQ(p2().state, st);
-    EXPECT_EQ(cameraMode(engine()), CameraMode::FollowOpponent);
-  }
+  const StateRef transform = p2().transform;
+  ASSERT_TRUE(transform.isSet());
+  p2().state = transform;
+  setCameraMode(engine(), CameraMode::FollowOpponent);
+  p2().onTimer(kHurt);
+  EXPECT_EQ(p2().state, transform);
+  EXPECT_EQ(cameraMode(engine()), CameraMode::FollowOpponent);
 }
 
 TEST_F(PlayerTwoFight, TimerTwoEndsAnyOtherStateAndTheCloseUpItHeld) {
@@ -138,10 +125,14 @@ TEST_F(PlayerTwoFight, TimerTwoEndsAnyOtherStateAndTheCloseUpItHeld) {
       {states::EnemyState_Damage, CameraMode::Fight, CameraMode::Fight},
       // A state left with the opponent's close-up on takes the close-up with it.
       {kStandInOther, CameraMode::FollowOpponent, CameraMode::Fight},
+      {kStandInSpecial, CameraMode::FollowOpponent, CameraMode::Fight},
+      {states::EnemyState_Special1Hold, CameraMode::Fight, CameraMode::Fight},
+      {states::EnemyState_Special2Hold, CameraMode::FollowOpponent, CameraMode::Fight},
       // Player one's close-up is player one's.
       {kStandInOther, CameraMode::FollowPlayerOne, CameraMode::FollowPlayerOne},
       {states::IAState_Normal, CameraMode::Fight, CameraMode::Fight},
   };
+  p2().form0special2 = kStandInSpecial;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state.name());
     p2().state = c.state;
@@ -155,6 +146,27 @@ TEST_F(PlayerTwoFight, TimerTwoEndsAnyOtherStateAndTheCloseUpItHeld) {
   p2().state = p2().charge;
   p2().onTimer(kHurt);
   EXPECT_EQ(p2().state, states::EnemyState_Normal);
+}
+
+// A held beam in flight when timer 2 runs out: the hold ends, and with it the
+// beam and the close-up, and the fighter goes back to idling.
+class PlayerTwoTimerTwo : public PlayerTwoSpecials {};
+
+TEST_F(PlayerTwoTimerTwo, EndsAHeldBeamInItsHold) {
+  begin("EnemyState_SelwykSpecial1", -400);
+  bodiless(hero());
+  runSpecial();
+  ASSERT_EQ(ia().state, states::EnemyState_Special1Hold);
+  step();
+  ASSERT_GT(headCount(), 0);
+  ia().setTimer(kHurt, 1);
+  step();
+  EXPECT_EQ(ia().state, states::IAState_Normal);  // by EnemyState_Normal, on the same frame
+  step();
+  EXPECT_EQ(ia().state, states::IAState_Normal);
+  EXPECT_EQ(headCount(), 0);
+  EXPECT_EQ(body(), nullptr);
+  EXPECT_EQ(ref().special, CameraMode::Fight);
 }
 
 TEST_F(PlayerTwoFight, TheOtherTimersAreTheTwins) {

@@ -85,7 +85,7 @@ TEST_P(PlayerTwoFightRun, WinsWhenPlayerOneIsKnockedOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPlayerTwoFighter, PlayerTwoFightRun, ::testing::Range(16, 24));
 
-TEST(PlayerTwoFightStart, NoSlotAPartFillsIsLeftEmpty) {
+TEST(PlayerTwoFightStart, EverySlotMeantToHoldAMoveHoldsOne) {
   eng::HeadlessRunner runner(setupGame, 3);
   runner.step();
   for (const std::string& slot : emptyMoveSlots()) ADD_FAILURE() << slot << " holds no move";
