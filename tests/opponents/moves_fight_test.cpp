@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "tests/opponents/fighter_case_names.h"
 
 namespace duel {
 namespace {
@@ -47,7 +48,7 @@ TEST_P(OpponentWinsAgainstIdle, WithinFiveMinutes) {
   EXPECT_EQ(e.room(), rooms::Character_Select_LocalVS) << "the fight did not end within " << kFightLimit << " frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentWinsAgainstIdle, ::testing::Range(24, 40));
+INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentWinsAgainstIdle, ::testing::Range(24, 40), testing::fighterCaseName);
 
 }  // namespace
 }  // namespace duel

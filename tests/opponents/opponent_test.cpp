@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Timer2Case{n::objIAFighter1, 0, Slot::attack2, {}, false},
                       Timer2Case{n::objIAFighter1, 0, std::nullopt, states::IAState_Move, false},
                       Timer2Case{n::objIAFighter1, 0, std::nullopt, states::IAState_Shoot, false},
-                      Timer2Case{n::objIAFighter1, 0, std::nullopt, states::EnemyState_Damage3, false}));
+                      Timer2Case{n::objIAFighter1, 0, std::nullopt, states::EnemyState_Damage3, false}),
+    [](const ::testing::TestParamInfo<Timer2Case>& info) {
+      const Timer2Case& c = info.param;
+      return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_" +
+             std::string(c.slot ? slotName(*c.slot) : c.state.name());
+    });
 
 // ------------------------------------------------------------------ developer keys
 
@@ -197,7 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{n::objIARamselTez, 2, eng::Key::V, std::nullopt},
                       KeyCase{n::objIARamselTez, 2, eng::Key::C, std::nullopt},
                       KeyCase{n::objIAFighter1, 0, eng::Key::V, std::nullopt},
-                      KeyCase{n::objIALucrane, 0, eng::Key::B, std::nullopt}));
+                      KeyCase{n::objIALucrane, 0, eng::Key::B, std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
+      const KeyCase& c = info.param;
+      return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_key" +
+             std::string(eng::keyName(c.key)) + "_" + std::string(c.enters ? slotName(*c.enters) : "nothing");
+    });
 
 TEST_F(Opponent, DeveloperKeyNamingAnEmptySlotDoesNothing) {
   fight(n::objIANerith);
@@ -431,7 +441,13 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{n::objIADashel, 1, Action::Idle, 50, "DashelIdle", -1},
         PoseCase{n::objIANerith, 0, Action::Transform, 50, "NerithUlmEntrance", 0, 10.0 / 30},
         PoseCase{n::objIANerith, 1, Action::Entrance, -50, "NerithEntrance", 1},
-        PoseCase{n::objIANerith, 2, Action::Idle, 50, "=", 0, 7}));
+        PoseCase{n::objIANerith, 2, Action::Idle, 50, "=", 0, 7}),
+    [](const ::testing::TestParamInfo<PoseCase>& info) {
+      const PoseCase& c = info.param;
+      const char* where = c.heroDx < 0 ? "PlayerOneLeft" : c.heroDx > 0 ? "PlayerOneRight" : "PlayerOneLevel";
+      return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_code" +
+             std::to_string(actionCode(c.action)) + "_" + where;
+    });
 
 // Every sprite the tables name exists with the images its moves wait on.
 TEST(OpponentSprites, EveryNamedSpriteExistsWithEnoughImages) {
