@@ -45,6 +45,8 @@ const RushCase kRushes[] = {
 };
 // clang-format on
 
+void PrintTo(const RushCase& c, std::ostream* os) { *os << c.state; }
+
 class RushCases : public OpponentSpecials, public ::testing::WithParamInterface<RushCase> {
  protected:
   void beginRush(const RushCase& c, StateRef playerOneShows) {

@@ -71,6 +71,8 @@ constexpr BeamCase kBeams[] = {
 };
 // clang-format on
 
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.state; }
+
 class BeamCases : public OpponentSpecials, public ::testing::WithParamInterface<BeamCase> {};
 
 TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
@@ -212,6 +214,8 @@ const ProjectileCase kProjectiles[] = {
     {"IAState_WendrelSpecial2",        7, 2, kHold2, 10, 0, 18, 0, "sWendrelSpecial", 1, 1, false, -1, true, false},
 };
 // clang-format on
+
+void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
 
 class ProjectileCases : public OpponentSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
 

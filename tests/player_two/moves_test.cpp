@@ -529,6 +529,8 @@ struct ReleaseCase {
   bool ends;
 };
 
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.what; }
+
 class PlayerTwoCharge : public PlayerTwoFight, public ::testing::WithParamInterface<ReleaseCase> {};
 
 TEST_P(PlayerTwoCharge, EndsOnTheReleaseOnTheSecondPlayersDevice) {

@@ -252,6 +252,8 @@ TEST_F(PlayerTwoSpecials, EverySpecialSlotIsFilledAndItsPoseIsLongEnough) {
 
 // ------------------------------------------------------------------ held beams and projectiles in play
 
+void PrintTo(const Beam& c, std::ostream* os) { *os << c.state; }
+
 class PlayerTwoBeams : public PlayerTwoSpecials, public ::testing::WithParamInterface<Beam> {};
 
 // Heads at 18 whatever the twin's speed; the camera stays on the fighter
@@ -288,6 +290,8 @@ TEST_P(PlayerTwoBeams, ReleaseAtHalfSpeedTheCameraBackOnlyInTheHold) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoBeams, ::testing::ValuesIn(kBeams),
                          [](const auto& info) { return std::string(info.param.state.substr(11)); });
+
+void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
 
 class PlayerTwoProjectiles : public PlayerTwoSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
 
