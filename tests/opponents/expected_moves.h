@@ -81,6 +81,36 @@ struct Transform {
   double cost;
 };
 
+// The shorthand the written tables use, and the families both sides share.
+namespace shorthand {
+
+inline constexpr HitKind H1 = HitKind::objHitbox1;
+inline constexpr HitKind H2 = HitKind::objPlayer2Hitbox2;
+inline constexpr HitKind H3 = HitKind::objPlayer2Hitbox3;
+inline constexpr HitKind H4 = HitKind::objPlayer2Hitbox4;
+inline constexpr Flag no = Flag::none;
+inline constexpr Flag A2 = Flag::canAttack2;
+inline constexpr Flag A3 = Flag::canAttack3;
+inline constexpr Goes gap = Goes::onGap;
+inline constexpr Goes coin = Goes::onCoin;
+inline constexpr Goes flag = Goes::onFlag;
+inline constexpr Goes never = Goes::never;
+inline constexpr bool down = true;
+inline constexpr std::string_view kIdle = "IAState_Normal";
+inline constexpr std::string_view kEnemy = "EnemyState_Normal";
+
+// Hits 3 and 4 go on only on the computer side, so each side has its own.
+//                                     name             pose clears             goes on to
+inline constexpr Family kHit1{"ground hit 1",  11, Flag::canAttack,  Slot::attack2,    false};
+inline constexpr Family kHit2{"ground hit 2",  12, Flag::canAttack2, Slot::attack3,    false};
+inline constexpr Family kHit5{"dash-in hit 5", 15, Flag::none,       std::nullopt,     true};
+inline constexpr Family kDown{"down attack",   16, Flag::canAttack3, std::nullopt,     false};
+inline constexpr Family kAir1{"air hit 1",     17, Flag::canAttack,  Slot::airattack2, false};
+inline constexpr Family kAir2{"air hit 2",     18, Flag::canAttack2, Slot::airattack3, false};
+inline constexpr Family kAir3{"air hit 3",     19, Flag::canAttack3, std::nullopt,     false};
+
+}  // namespace shorthand
+
 // ------------------------------------------------------------------ the tables against the code's
 
 // Fails for every name that only one side lists, naming it and the table.

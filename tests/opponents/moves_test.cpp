@@ -88,44 +88,12 @@ class OpponentMoves : public OpponentFight {
 // a table of the game fails the row's check and its run.
 namespace written {
 
-using expected::both;
-using expected::byForm;
-using expected::Charge;
-using expected::Family;
-using expected::Goes;
-using expected::Hit;
-using expected::Melee;
-using expected::over;
-using expected::side;
-using expected::sideThenBelow;
-using expected::Transform;
-using moves::Flag;
-
-constexpr HitKind H1 = HitKind::objHitbox1;
-constexpr HitKind H2 = HitKind::objPlayer2Hitbox2;
-constexpr HitKind H3 = HitKind::objPlayer2Hitbox3;
-constexpr HitKind H4 = HitKind::objPlayer2Hitbox4;
-constexpr Flag no = Flag::none;
-constexpr Flag A2 = Flag::canAttack2;
-constexpr Flag A3 = Flag::canAttack3;
-constexpr Goes gap = Goes::onGap;
-constexpr Goes coin = Goes::onCoin;
-constexpr Goes flag = Goes::onFlag;
-constexpr Goes never = Goes::never;
-constexpr bool down = true;
-constexpr std::string_view kIdle = "IAState_Normal";
-constexpr std::string_view kEnemy = "EnemyState_Normal";
+using namespace expected;
+using namespace expected::shorthand;
 
 //                               name             pose clears             goes on to
-constexpr Family kHit1{"ground hit 1",  11, Flag::canAttack,  Slot::attack2,    false};
-constexpr Family kHit2{"ground hit 2",  12, Flag::canAttack2, Slot::attack3,    false};
 constexpr Family kHit3{"ground hit 3",  13, Flag::canAttack3, Slot::attack4,    false};
-constexpr Family kDown{"down attack",   16, Flag::canAttack3, std::nullopt,     false};
 constexpr Family kHit4{"dash-in hit 4", 14, Flag::none,       Slot::attack5,    true};
-constexpr Family kHit5{"dash-in hit 5", 15, Flag::none,       std::nullopt,     true};
-constexpr Family kAir1{"air hit 1",     17, Flag::canAttack,  Slot::airattack2, false};
-constexpr Family kAir2{"air hit 2",     18, Flag::canAttack2, Slot::airattack3, false};
-constexpr Family kAir3{"air hit 3",     19, Flag::canAttack3, std::nullopt,     false};
 
 // Hit: kind, image, in front, below, images per second (0: the fighter's own), shape.
 // clang-format off

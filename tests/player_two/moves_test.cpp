@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
 #include "fighter/moves.h"
 #include "match/camera.h"
 #include "opponents/moves_tables.h"
@@ -29,40 +26,13 @@ const MeleeRow& meleeOf(const StateRef& st) { return *st.row<MeleeRow>(); }
 // chains on presses, EnemyState_Normal after every move) already in them.
 namespace written {
 
-using expected::both;
-using expected::byForm;
-using expected::Charge;
-using expected::Family;
-using expected::Goes;
-using expected::Melee;
-using expected::side;
-using expected::sideThenBelow;
-using expected::Transform;
-using moves::Flag;
-
-constexpr HitKind H1 = HitKind::objHitbox1;
-constexpr HitKind H2 = HitKind::objPlayer2Hitbox2;
-constexpr HitKind H3 = HitKind::objPlayer2Hitbox3;
-constexpr HitKind H4 = HitKind::objPlayer2Hitbox4;
-constexpr Flag no = Flag::none;
-constexpr Flag A2 = Flag::canAttack2;
-constexpr Flag A3 = Flag::canAttack3;
-constexpr Goes flag = Goes::onFlag;
-constexpr Goes never = Goes::never;
-constexpr bool down = true;
-constexpr std::string_view kEnemy = "EnemyState_Normal";
+using namespace expected;
+using namespace expected::shorthand;
 
 // No chain goes on from hit 3 or hit 4.
 //                               name             pose clears             goes on to
-constexpr Family kHit1{"ground hit 1",  11, Flag::canAttack,  Slot::attack2,    false};
-constexpr Family kHit2{"ground hit 2",  12, Flag::canAttack2, Slot::attack3,    false};
 constexpr Family kHit3{"ground hit 3",  13, Flag::canAttack3, std::nullopt,     false};
 constexpr Family kHit4{"dash-in hit 4", 14, Flag::none,       std::nullopt,     true};
-constexpr Family kHit5{"dash-in hit 5", 15, Flag::none,       std::nullopt,     true};
-constexpr Family kDown{"down attack",   16, Flag::canAttack3, std::nullopt,     false};
-constexpr Family kAir1{"air hit 1",     17, Flag::canAttack,  Slot::airattack2, false};
-constexpr Family kAir2{"air hit 2",     18, Flag::canAttack2, Slot::airattack3, false};
-constexpr Family kAir3{"air hit 3",     19, Flag::canAttack3, std::nullopt,     false};
 
 // Hit: kind, image, in front, below, images per second, shape.
 // clang-format off
