@@ -86,7 +86,7 @@ TEST_P(PlayerTwoFightRun, WinsWhenPlayerOneIsKnockedOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPlayerTwoFighter, PlayerTwoFightRun, ::testing::Range(16, 24), testing::fighterCaseName);
 
-TEST(PlayerTwoFightStart, NoSlotAPartFillsIsLeftEmpty) {
+TEST(PlayerTwoFightStart, NoPlannedSlotIsLeftEmpty) {
   eng::HeadlessRunner runner(setupGame, 3);
   runner.step();
   for (const std::string& slot : emptyMoveSlots()) ADD_FAILURE() << slot << " holds no move";

@@ -422,7 +422,7 @@ TEST_F(PlayerTwoRushes, DashelSpecial2KeepsItsSpeedDrainsSlowlyAndEndsInCameraMo
   EXPECT_NEAR(hp - hero().hp, 0.1 * drained, 1e-9);
   EXPECT_EQ(ia().state, states::EnemyState_Normal);
   EXPECT_DOUBLE_EQ(ia().ki, 0);
-  // The Part leaves the camera alone here, which would keep it in mode 2.
+  // Left alone here, the camera would stay in mode 2.
   EXPECT_EQ(ref().special, CameraMode::Fight);
 }
 
