@@ -12,14 +12,12 @@ namespace {
 
 using namespace kinds;
 
-// An attack press is noted in the next hit's flag; only QuenlarIxa's air hit 2 reads it back.
+// Only QuenlarIxa's air hit 2 notes an attack press, and it reads it back.
 constexpr MeleeMove kAir1{Action::AirAttack1, Flag::canAttack, Flag::none, &Fighter::airattack2,
                           nullptr, false, false, Chain::onGap};
-constexpr MeleeMove kAir1Noted{Action::AirAttack1, Flag::canAttack, Flag::canAttack2, &Fighter::airattack2,
-                               nullptr, false, false, Chain::onGap};
 constexpr MeleeMove kAir2{Action::AirAttack2, Flag::canAttack2, Flag::none, &Fighter::airattack3,
                           nullptr, false, false, Chain::onGap};
-constexpr MeleeMove kAir2Down{Action::AirAttack2, Flag::canAttack2, Flag::canAttack3, &Fighter::airattack3,
+constexpr MeleeMove kAir2Down{Action::AirAttack2, Flag::canAttack2, Flag::none, &Fighter::airattack3,
                               &Fighter::attackdown, false, false, Chain::onGap};
 constexpr MeleeMove kAir2OnPress{Action::AirAttack2, Flag::canAttack2, Flag::canAttack3, &Fighter::airattack3,
                                  &Fighter::attackdown, false, false, Chain::onFlag};
@@ -39,13 +37,13 @@ constexpr MeleeRow kAir1Rows[] = {
     //  move         state                            kind        image dx  rate shape                                            T   E
     air(kAir1,      "IAState_Fighter1AirAttack",     objHitbox1, 1,    10, k10, "Fighter1Form0Hitbox6",                           20, 3),
     air(kAir1,      "IAState_Fighter2AirAttack",     objHitbox1, 1,    1,  k10, {"Fighter2Form0Hitbox6", "Fighter2Form1Hitbox6"}, 20, 3),
-    air(kAir1Noted, "IAState_TorvikIxaAirAttack",    objHitbox1, 1,    1,  k10, {"TorvikIxaHitbox9", "TorvikIxa2Hitbox9"},        20, 3),
-    air(kAir1Noted, "IAState_LucraneAirAttack",      objHitbox1, 1,    0,  k10, "GLucraneHitbox6",                                20, 3),
+    air(kAir1,      "IAState_TorvikIxaAirAttack",    objHitbox1, 1,    1,  k10, {"TorvikIxaHitbox9", "TorvikIxa2Hitbox9"},        20, 3),
+    air(kAir1,      "IAState_LucraneAirAttack",      objHitbox1, 1,    0,  k10, "GLucraneHitbox6",                                20, 3),
     // objIAPyndor: Fighter1's
-    air(kAir1Noted, "IAState_DashelAirAttack",       objHitbox1, 1,    1,  k10, "DashelHitbox6",                                  20, 3),
-    air(kAir1Noted, "IAState_QuenlarIxaAirAttack",   objHitbox1, 1,    10, k10, "QuenlarIxaHitbox6",                              20, 3),
+    air(kAir1,      "IAState_DashelAirAttack",       objHitbox1, 1,    1,  k10, "DashelHitbox6",                                  20, 3),
+    air(kAir1,      "IAState_QuenlarIxaAirAttack",   objHitbox1, 1,    10, k10, "QuenlarIxaHitbox6",                              20, 3),
     air(kAir1,      "IAState_SelwykAirAttack",       objHitbox1, 1,    1,  k10, "SelwykHitbox6",                                  20, 3),
-    air(kAir1Noted, "IAState_OrbecAirAttack",        objHitbox1, 1,    1,  k10, "OrbecHitbox6",                                   20, 3),
+    air(kAir1,      "IAState_OrbecAirAttack",        objHitbox1, 1,    1,  k10, "OrbecHitbox6",                                   20, 3),
     // objIARamselOrn4: Fighter1's
     air(kAir1,      "IAState_KarthulAirAttack",      objHitbox1, 1,    5,  k10, "KarthulHitbox6",                                 20, 3),
     air(kAir1,      "IAState_ImvaraAirAttack",       objHitbox1, 1,    10, k10, "ImvaraHitbox6",                                  20, 3),

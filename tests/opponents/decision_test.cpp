@@ -76,6 +76,8 @@ StateRef stateOf(char letter, bool grounded) {
   return StateRef::none();
 }
 
+void PrintTo(const Character& c, std::ostream* os) { *os << fighterTypeName(c.number); }
+
 class DecisionOdds : public OpponentFight, public ::testing::WithParamInterface<Character> {};
 
 // Every range, band edge, ground contact, camera mode and form of every

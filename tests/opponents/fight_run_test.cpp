@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "tests/opponents/fighter_case_names.h"
 
 namespace duel {
 namespace {
@@ -65,7 +66,7 @@ TEST_P(OpponentFightRun, DecidesIsHurtByBlastsAndLosesTheFight) {
   EXPECT_EQ(e.room(), rooms::Character_Select_LocalVS);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentFightRun, ::testing::Range(24, 40));
+INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentFightRun, ::testing::Range(24, 40), testing::fighterCaseName);
 
 TEST(OpponentFightRunF5, TheDeveloperKeyRestartsTheGameFromAFight) {
   eng::HeadlessRunner runner(setupGame, 5);

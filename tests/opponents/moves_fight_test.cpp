@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "tests/opponents/fighter_case_names.h"
 
 namespace duel {
 namespace {
@@ -78,7 +79,7 @@ TEST_P(OpponentWinsAgainstAStepper, OnEverySeedWithinTwoMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentWinsAgainstAStepper, ::testing::Range(24, 40),
-                         [](const auto& info) { return std::string(fighterTypeName(FighterNumber(info.param))); });
+                         testing::fighterCaseName);
 
 }  // namespace
 }  // namespace duel

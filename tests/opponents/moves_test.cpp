@@ -3,12 +3,14 @@
 #include <cmath>
 #include <set>
 
+#include "art/catalogue.h"
 #include "fighter/generic_states.h"
 #include "fighter/moves.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"
 #include "opponents/moves_tables.h"
 #include "opponents/poses.h"
+#include "tests/opponents/expected_moves.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {
@@ -80,12 +82,335 @@ class OpponentMoves : public OpponentFight {
   double groundY = 0;
 };
 
+// ------------------------------------------------------------------ the written tables
+
+// Every row as the moves are meant to be, written out here: a wrong number in
+// a table of the game fails the row's check and its run.
+namespace written {
+
+using namespace expected;
+using namespace expected::shorthand;
+
+//                               name             pose clears             goes on to
+constexpr Family kHit3{"ground hit 3",  13, Flag::canAttack3, Slot::attack4,    false};
+constexpr Family kHit4{"dash-in hit 4", 14, Flag::none,       Slot::attack5,    true};
+
+// Hit: kind, image, in front, below, images per second (0: the fighter's own), shape.
+// clang-format off
+constexpr Melee kHit1Rows[] = {
+    // state                       hitting object, by form                                                    end T   drift goes  notes down   exit
+    {"IAState_Fighter1Attack",   both({H1, 1, 0, 0, 10, "Fighter1Form0Hitbox1"}),                            3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_Fighter2Attack",   byForm({H1, 1, 0, 0, 10, "Fighter2Form0Hitbox1"},
+                                        {H1, 1, 0, 0, 10, "Fighter2Form1Hitbox1"}),                           3, 10, 0.6, gap, A2, false, kIdle},
+    {"IAState_TorvikIxaAttack",  byForm({H1, 1, 0, 0, 10, "TorvikIxaHitbox1"},
+                                        {H1, 1, 0, 0, 10, "TorvikIxa2Hitbox1"}),                              3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_LucraneAttack",    both({H1, 1, 0, 0, 10, "GLucraneHitbox1"}),                                 3, 10, 0.6, gap, A2, false, kIdle},
+    {"IAState_DashelAttack",     both({H1, 1, 0, 0, 10, "DashelHitbox1"}),                                   3, 10, 0.6, gap, A2, false, kIdle},
+    {"IAState_QuenlarIxaAttack", both({H1, 1, 0, 0, 10, "QuenlarIxaHitbox1"}),                               3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_SelwykAttack",     both({H1, 1, 0, 0, 10, "SelwykHitbox1"}),                                   3, 10, 0.6, gap, A2, false, kIdle},
+    {"IAState_OrbecAttack",      both({H1, 1, 0, 0, 10, "OrbecHitbox1"}),                                    3, 10, 0.6, gap, A2, false, kIdle},
+    {"IAState_KarthulAttack",    both({H1, 1, 0, 0, 10, "KarthulHitbox1"}),                                  3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_ImvaraAttack",     both({H1, 1, 0, 0, 10, "ImvaraHitbox1"}),                                   3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_NerithAttack",     both({H1, 1, 0, 0, 10, "NerithHitbox1"}),                                   3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_GullanAttack",     both({H1, 1, 0, 0, 10, "GullanHitbox1"}),                                   4, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_WendrelAttack",    both({H1, 1, 0, 0, 10, "WendrelHitbox1"}),                                  3, 10, 0.6, gap, no, false, kIdle},
+};
+
+constexpr Melee kHit2Rows[] = {
+    {"IAState_Fighter1Attack2",   both({H1, 1, 0, 0, 10, "Fighter1Form0Hitbox2"}),                           3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_Fighter2Attack2",   byForm({H1, 1, 0, 0, 10, "Fighter2Form0Hitbox2"},
+                                         {H1, 1, 0, 0, 10, "Fighter2Form1Hitbox2"}),                          3, 10, 0.6, gap, A3, false, kIdle},
+    {"IAState_TorvikIxaAttack2",  byForm({H1, 1, 0, 0, 10, "TorvikIxaHitbox2"},
+                                         {H1, 1, 0, 0, 10, "TorvikIxa2Hitbox2"}),                             3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_LucraneAttack2",    both({H1, 1, 0, 0, 10, "LucraneHitbox2"}),                                 3, 10, 0.6, gap, A3, false, kIdle},
+    {"IAState_DashelAttack2",     both({H1, 2, 0, 0, 10, "DashelHitbox2"}),                                  3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_QuenlarIxaAttack2", both({H1, 1, 0, 0, 10, "QuenlarIxaHitbox2"}),                              3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_SelwykAttack2",     both({H1, 1, 0, 0, 10, "SelwykHitbox2"}),                                  3, 10, 0.6, gap, A3, false, kIdle},
+    {"IAState_OrbecAttack2",      both({H1, 1, 0, 0, 10, "OrbecHitbox2"}),                                   3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_KarthulAttack2",    both({H1, 1, 0, 0, 10, "KarthulHitbox2"}),                                 3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_ImvaraAttack2",     both({H1, 1, 10, 0, 10, "ImvaraHitbox2"}),                                 3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_NerithAttack2",     both({H1, 1, 0, 0, 10, "NerithHitbox2"}),                                  3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_GullanAttack2",     both({H1, 1, 0, 0, 10, "GullanHitbox2"}),                                  3, 10, 0.6, gap, no, false, kIdle},
+    {"IAState_WendrelAttack2",    both({H1, 1, 0, 0, 10, "WendrelHitbox2"}),                                 3, 10, 0.6, gap, no, false, kIdle},
+};
+
+constexpr Melee kHit3Rows[] = {
+    {"IAState_Fighter1Attack3",   both({H2, 1, 0, 0, 10, "Fighter1Form0Hitbox3"}),                           3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_Fighter2Attack3",   byForm({H2, 1, 10, 0, 10, "Fighter2Form0Hitbox3"},
+                                         {H3, 1, 10, 0, 10, "Fighter2Form1Hitbox3"}),                         3, 20, 0.6, coin, no, false, kIdle},
+    {"IAState_TorvikIxaAttack3",  byForm({H3, 1, 10, 0, 12, "TorvikIxaHitbox2"},
+                                         {H3, 1, 10, 0, 12, "TorvikIxa2Hitbox2"}),                            3, 20, 0.3, coin, no, false, kIdle},
+    {"IAState_LucraneAttack3",    both({H2, 1, 0, 0, 10, "LucraneHitbox3"}),                                 3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_DashelAttack3",     both({H3, 1, 0, 0, 10, "DashelHitbox3"}),                                  3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_QuenlarIxaAttack3", both({H2, 1, 0, 0, 10, "QuenlarIxaHitbox3"}),                              3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_SelwykAttack3",     both({H3, 1, 0, 0, 10, "SelwykHitbox3"}),                                  3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_OrbecAttack3",      both({H3, 1, 0, 0, 10, "OrbecHitbox3"}),                                   3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_KarthulAttack3",    both({H2, 1, 0, 0, 10, "KarthulHitbox3"}),                                 3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_ImvaraAttack3",     both({H4, 1, 10, 0, 10, "ImvaraHitbox3"}),                                 3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_NerithAttack3",     both({H2, 1, 0, 0, 10, "NerithHitbox3"}),                                  3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_GullanAttack3",     both({H2, 1, 0, 0, 10, "GullanHitbox3"}),                                  3, 10, 0.6, coin, no, false, kIdle},
+    {"IAState_WendrelAttack3",    both({H2, 1, 0, 0, 10, "WendrelHitbox3"}),                                 3, 10, 0.6, coin, no, false, kIdle},
+};
+
+constexpr Melee kDownRows[] = {
+    {"IAState_Fighter1AttackDown",   both({H4, 1, 0, 0, 10, "Fighter1Form0Hitbox9"}),                        3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_Fighter2AttackDown",   byForm({H4, 1, 10, 0, 10, "Fighter2Form0Hitbox9"},
+                                            {H4, 1, 10, 0, 10, "Fighter2Form1Hitbox9"}),                     3, 30, 0.6, never, no, false, kIdle},
+    {"IAState_TorvikIxaAttackDown",  byForm({H4, 1, 10, 0, 10, "TorvikIxaHitbox9"},
+                                            {H4, 1, 10, 0, 10, "TorvikIxa2Hitbox9"}),                        3, 30, 0.6, never, no, false, kIdle},
+    {"IAState_LucraneAttackDown",    both({H4, 1, 0, 0, 10, "LucraneHitbox5"}),                              3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_DashelAttackDown",     both({H4, 1, 6, 0, 10, "DashelHitbox9"}),                               3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_QuenlarIxaAttackDown", both({H4, 1, 16, 0, 10, "QuenlarIxaHitbox9"}),                          3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_SelwykAttackDown",     both({H4, 1, 4, 0, 10, "SelwykHitbox9"}),                               3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_OrbecAttackDown",      both({H4, 1, 4, 0, 10, "OrbecHitbox9"}),                                3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_KarthulAttackDown",    both({H4, 1, 10, 5, 10, "KarthulHitbox9"}),                             3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_ImvaraAttackDown",     both({H4, 1, 10, 5, 10, "ImvaraHitbox4"}),                              3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_NerithAttackDown",     both({H4, 1, 0, 0, 10, "NerithHitbox9"}),                               3, 10, 0.6, never, no, false, kIdle},
+    {"IAState_GullanAttackDown",     both({H4, 1, 0, 0, 10, "GullanHitbox4"}),                               3, 10, 0.6, never, no, false, kIdle},
+};
+
+constexpr Melee kHit4Rows[] = {
+    // state                        hitting object, by form                                                 end T   drift goes  notes down  exit   placement
+    {"IAState_Fighter1Attack4",   both({H4, 1, 10, 0, 10, "Fighter1Form0Hitbox4"}),                         3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_Fighter2Attack4",   byForm({H2, 1, 0, 0, 10, "Fighter2Form0Hitbox4"},
+                                         {H4, 1, 10, 0, 10, "Fighter2Form1Hitbox4"}),                       4, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_TorvikIxaAttack4",  byForm({H4, 1, 17, 0, 12, "TorvikIxaHitbox4"},
+                                         {H2, 1, 15, 0, 10, "TorvikIxa2Hitbox4"}),                          3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_LucraneAttack4",    both({H4, 1, 8, 4, 10, "LucraneHitbox4"}),                                3, 20, 0.6, coin, no, false, kIdle, side(35)},
+    {"IAState_DashelAttack4",     both({H2, 1, 0, 0, 10, "DashelHitbox4"}),                                 3, 20, 0.6, coin, no, false, kIdle, side(35)},
+    {"IAState_QuenlarIxaAttack4", both({H4, 1, 16, 0, 10, "QuenlarIxaHitbox4"}),                            3, 20, 0.6, coin, no, false, kIdle, side(35)},
+    {"IAState_SelwykAttack4",     both({H4, 1, 10, 0, 10, "SelwykHitbox4"}),                                3, 20, 0.6, coin, no, false, kIdle, side(35)},
+    {"IAState_OrbecAttack4",      both({H4, 1, 14, 5, 10, "OrbecHitbox4"}),                                 3, 20, 0.6, coin, no, false, kIdle, side(35)},
+    {"IAState_KarthulAttack4",    both({H3, 1, 10, 5, 10, "KarthulHitbox4"}),                               3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_ImvaraAttack4",     both({H3, 1, 10, 5, 10, "NerithHitbox4"}),                                3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_NerithAttack4",     both({H3, 1, 10, 0, 10, "NerithHitbox4"}),                                3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_GullanAttack4",     both({H4, 1, 6, 0, 10, "GullanHitbox4"}),                                 3, 20, 0.6, coin, no, false, kIdle, side(40)},
+    {"IAState_WendrelAttack4",    both({H3, 1, 16, 0, 10, "WendrelHitbox4"}),                               3, 20, 0.6, coin, no, false, kIdle, side(35)},
+};
+
+constexpr Melee kHit5Rows[] = {
+    {"IAState_Fighter1Attack5",   both({H3, 2, 10, 0, 10, "Fighter1Form0Hitbox4"}),                         3, 20, 0.6, never, no, false, kEnemy, sideThenBelow(40, 15)},
+    {"IAState_Fighter2Attack5",   byForm({H2, 1, 10, 0, 10, "Fighter2Form0Hitbox5"},
+                                         {H2, 1, 10, 0, 10, "Fighter2Form1Hitbox5"}),                       3, 20, 0.6, never, no, false, kEnemy, side(40)},
+    {"IAState_TorvikIxaAttack5",  byForm({H2, 1, 10, 0, 10, "TorvikIxaHitbox5"},
+                                         {H3, 1, 10, 0, 10, "TorvikIxa2Hitbox5"}),                          4, 20, 0.6, never, no, false, kEnemy, side(40)},
+    {"IAState_LucraneAttack5",    both({H4, 1, 10, 0, 10, "LucraneHitbox5"}),                               3, 20, 0.6, never, no, false, kIdle,  side(35)},
+    {"IAState_DashelAttack5",     both({H4, 2, 1, 0, 10, "DashelHitbox5"}),                                 4, 20, 0.6, never, no, false, kIdle,  side(40)},
+    {"IAState_QuenlarIxaAttack5", both({H2, 2, 10, 0, 10, "QuenlarIxaHitbox5"}),                            3, 20, 0.6, never, no, false, kIdle,  side(40)},
+    {"IAState_SelwykAttack5",     both({H3, 1, 10, 0, 10, "SelwykHitbox5"}),                                3, 20, 0.6, never, no, false, kIdle,  side(40)},
+    {"IAState_OrbecAttack5",      both({H4, 1, 10, 0, 10, "OrbecHitbox5"}),                                 3, 20, 0.6, never, no, false, kIdle,  side(40)},
+    {"IAState_RamselOrn4Attack5", both({H3, 2, 10, 0, 10, "Fighter1Form0Hitbox4"}),                         3, 20, 0.6, never, no, false, kEnemy, side(40)},
+    {"IAState_KarthulAttack5",    both({H4, 1, 10, 0, 10, "NerithHitbox4"}),                                3, 20, 0.6, never, no, false, kEnemy, side(40)},
+    {"IAState_ImvaraAttack5",     both({H4, 1, 10, 5, 10, "ImvaraHitbox5"}),                                3, 20, 0.6, never, no, false, kEnemy, side(40)},
+    // The hitting object animates at the fighter's own rate.
+    {"IAState_RamselTezAttack5",  byForm({H2, 1, 5, 0, 0, "RamselTezHitbox5"},
+                                         {H4, 1, 5, 0, 0, "RamselWixHitbox5"}),                             3, 20, 0.6, never, no, false, kEnemy, side(35)},
+    {"IAState_NerithAttack5",     both({H4, 1, 10, 5, 10, "NerithHitbox4"}),                                3, 20, 0.6, never, no, false, kEnemy, over(45)},
+    {"IAState_GullanAttack5",     both({H4, 1, 0, 0, 10, "GullanHitbox4"}),                                 3, 20, 0.6, never, no, false, kEnemy, over(30)},
+    {"IAState_WendrelAttack5",    both({H4, 1, 10, 0, 10, "WendrelHitbox4"}),                               3, 20, 0.6, never, no, false, kEnemy, over(30)},
+};
+
+constexpr Melee kAir1Rows[] = {
+    {"IAState_Fighter1AirAttack",   both({H1, 1, 10, 0, 10, "Fighter1Form0Hitbox6"}),                       3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_Fighter2AirAttack",   byForm({H1, 1, 1, 0, 10, "Fighter2Form0Hitbox6"},
+                                           {H1, 1, 1, 0, 10, "Fighter2Form1Hitbox6"}),                      3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_TorvikIxaAirAttack",  byForm({H1, 1, 1, 0, 10, "TorvikIxaHitbox9"},
+                                           {H1, 1, 1, 0, 10, "TorvikIxa2Hitbox9"}),                         3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_LucraneAirAttack",    both({H1, 1, 0, 0, 10, "GLucraneHitbox6"}),                             3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_DashelAirAttack",     both({H1, 1, 1, 0, 10, "DashelHitbox6"}),                               3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_QuenlarIxaAirAttack", both({H1, 1, 10, 0, 10, "QuenlarIxaHitbox6"}),                          3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_SelwykAirAttack",     both({H1, 1, 1, 0, 10, "SelwykHitbox6"}),                               3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_OrbecAirAttack",      both({H1, 1, 1, 0, 10, "OrbecHitbox6"}),                                3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_KarthulAirAttack",    both({H1, 1, 5, 0, 10, "KarthulHitbox6"}),                              3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_ImvaraAirAttack",     both({H1, 1, 10, 0, 10, "ImvaraHitbox6"}),                              3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_NerithAirAttack",     both({H1, 1, 5, 0, 10, "NerithHitbox6"}),                               3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_GullanAirAttack",     both({H1, 1, 0, 0, 10, "GullanHitbox6"}),                               3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_WendrelAirAttack",    both({H1, 1, 0, 0, 10, "WendrelHitbox6"}),                              4, 20, 0.6, gap, no, false, kIdle},
+};
+
+constexpr Melee kAir2Rows[] = {
+    {"IAState_Fighter1AirAttack2",   both({H1, 1, 0, 0, 10, "Fighter1Form0Hitbox7"}),                      3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_Fighter2AirAttack2",   byForm({H1, 1, 0, 0, 10, "Fighter2Form0Hitbox7"},
+                                            {H1, 1, 0, 0, 10, "Fighter2Form1Hitbox7"}),                     3, 20, 0.6, gap, no, false, kIdle},
+    // Its hitting object animates at 19 images a second.
+    {"IAState_TorvikIxaAirAttack2",  byForm({H1, 1, 0, 0, 19, "TorvikIxaHitbox7"},
+                                            {H1, 1, 0, 0, 19, "TorvikIxa2Hitbox7"}),                        3, 20, 0.6, gap, no, down, kIdle},
+    {"IAState_LucraneAirAttack2",    both({H1, 1, 0, 0, 10, "GLucraneHitbox7"}),                            3, 20, 0.6, gap, no, down, kIdle},
+    {"IAState_PyndorAirAttack2",     both({H1, 1, 0, 0, 10, "Fighter1Form0Hitbox8"}),                       3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_DashelAirAttack2",     both({H1, 1, 0, 0, 10, "DashelHitbox7"}),                              3, 20, 0.6, gap, no, down, kIdle},
+    // Goes on only on a press during the hit, else leaves through EnemyState_Normal.
+    {"IAState_QuenlarIxaAirAttack2", both({H1, 1, 0, 0, 10, "QuenlarIxaHitbox7"}),                          3, 20, 0.6, flag, A3, down, kEnemy},
+    {"IAState_SelwykAirAttack2",     both({H1, 1, 0, 0, 10, "SelwykHitbox7"}),                              3, 20, 0.6, gap, no, down, kIdle},
+    {"IAState_OrbecAirAttack2",      both({H1, 1, 8, 0, 10, "OrbecHitbox7"}),                               3, 20, 0.6, gap, no, down, kIdle},
+    {"IAState_KarthulAirAttack2",    both({H1, 1, 0, 0, 10, "KarthulHitbox7"}),                             3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_ImvaraAirAttack2",     both({H1, 1, 0, 0, 10, "ImvaraHitbox7"}),                              3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_NerithAirAttack2",     both({H1, 1, 0, 0, 10, "NerithHitbox7"}),                              3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_GullanAirAttack2",     both({H1, 1, 0, 0, 10, "GullanHitbox8"}),                              3, 20, 0.6, gap, no, false, kIdle},
+    {"IAState_WendrelAirAttack2",    both({H1, 1, 0, 0, 10, "WendrelHitbox7"}),                             3, 20, 0.6, gap, no, false, kIdle},
+};
+
+constexpr Melee kAir3Rows[] = {
+    {"IAState_Fighter1AirAttack3",   both({H2, 1, 0, 0, 10, "Fighter1Form0Hitbox8"}),                       3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_Fighter2AirAttack3",   byForm({H4, 1, 0, 0, 10, "Fighter2Form0Hitbox8"},
+                                            {H4, 1, 0, 0, 10, "Fighter2Form1Hitbox8"}),                     3, 25, 0.6, never, no, false, kIdle},
+    {"IAState_TorvikIxaAirAttack3",  byForm({H3, 1, 0, 0, 10, "TorvikIxaHitbox8"},
+                                            {H3, 1, 0, 0, 10, "TorvikIxa2Hitbox8"}),                        3, 25, 0.6, never, no, false, kIdle},
+    // The form decides the whole hitting object.
+    {"IAState_LucraneAirAttack3",    byForm({H3, 2, 10, 0, 10, "LucraneHitbox8"},
+                                            {H4, 1, 0, 0, 10, "LucraneHitbox5"}),                           3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_PyndorAirAttack3",     both({H2, 1, 10, 0, 10, "PyndorHitbox8"}),                             3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_DashelAirAttack3",     both({H2, 1, 0, 0, 10, "DashelHitbox8"}),                              4, 20, 0.6, never, no, false, kIdle},
+    {"IAState_QuenlarIxaAirAttack3", both({H2, 1, 0, 0, 10, "QuenlarIxaHitbox8"}),                          3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_SelwykAirAttack3",     both({H3, 1, 8, 0, 10, "SelwykHitbox8"}),                              3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_OrbecAirAttack3",      both({H2, 1, 1, 0, 10, "OrbecHitbox8"}),                               3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_KarthulAirAttack3",    both({H2, 1, 0, 0, 10, "KarthulHitbox8"}),                             4, 20, 0.6, never, no, false, kIdle},
+    {"IAState_ImvaraAirAttack3",     both({H2, 1, 0, 0, 10, "ImvaraHitbox8"}),                              3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_NerithAirAttack3",     both({H2, 1, 0, 0, 10, "NerithHitbox8"}),                              3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_GullanAirAttack3",     both({H2, 1, 0, 0, 10, "GullanHitbox8"}),                              3, 20, 0.6, never, no, false, kIdle},
+    {"IAState_WendrelAirAttack3",    both({H4, 1, 0, 0, 10, "WendrelHitbox5"}),                             3, 20, 0.6, never, no, false, kIdle},
+};
+
+constexpr Charge kCharges[] = {
+    // state                      loop form 0   loop form 1
+    {"IAState_Fighter1Charge",   4, 2,         4, 2},
+    {"IAState_Fighter2Charge",   4, 1,         5, 3},
+    {"IAState_TorvikIxaCharge",  5, 3,         5, 3},
+    {"IAState_LucraneCharge",    2, 0,         2, 0},
+    {"IAState_KarthulCharge",    4, 1,         4, 1},
+    {"IAState_NerithCharge",     3, 1,         4, 2},
+    {"IAState_GullanCharge",     3, 1,         3, 1},
+};
+
+constexpr Transform kTransforms[] = {
+    // state                        completes on  ki
+    {"IAState_Fighter1Transform",  12,           100},
+    {"IAState_Fighter2Transform",  11,           100},
+    {"IAState_LucraneTransform",   17,           100},
+    {"IAState_RamselTezTransform", 28,           100},
+    {"IAState_NerithTransform",    13,           100},
+};
+
+// What each character holds: its tag's moves, but where it holds another's.
+struct Holds {
+  FighterNumber who;
+  std::string_view tag;  // the combo slots hold IAState_ + tag + move ...
+  std::array<std::pair<Slot, std::string_view>, 2> but;  // ... but these
+  std::string_view charge, transform;
+};
+constexpr std::pair<Slot, std::string_view> kOwn{Slot::charge, ""};
+namespace n = fighter_numbers;
+constexpr Holds kHolds[] = {
+    {n::objIAFighter1,   "Fighter1",   {kOwn, kOwn}, "IAState_Fighter1Charge",  "IAState_Fighter1Transform"},
+    {n::objIAFighter2,   "Fighter2",   {kOwn, kOwn}, "IAState_Fighter2Charge",  "IAState_Fighter2Transform"},
+    {n::objIATorvikIxa,  "TorvikIxa",  {kOwn, kOwn}, "IAState_TorvikIxaCharge", "IAState_Fighter2Transform"},
+    {n::objIALucrane,    "Lucrane",    {kOwn, kOwn}, "IAState_LucraneCharge",   "IAState_LucraneTransform"},
+    {n::objIAPyndor,     "Fighter1",   {{{Slot::airattack2, "IAState_PyndorAirAttack2"}, {Slot::airattack3, "IAState_PyndorAirAttack3"}}},
+                                                     "IAState_Fighter1Charge",  "IAState_Fighter1Transform"},
+    {n::objIADashel,     "Dashel",     {kOwn, kOwn}, "IAState_Fighter1Charge",  ""},
+    {n::objIAQuenlarIxa, "QuenlarIxa", {kOwn, kOwn}, "IAState_Fighter1Charge",  ""},
+    {n::objIASelwyk,     "Selwyk",     {kOwn, kOwn}, "IAState_Fighter1Charge",  ""},
+    {n::objIAOrbec,      "Orbec",      {kOwn, kOwn}, "IAState_LucraneCharge",   ""},
+    {n::objIARamselOrn4, "Fighter1",   {{{Slot::attack5, "IAState_RamselOrn4Attack5"}, kOwn}},
+                                                     "IAState_Fighter1Charge",  ""},
+    {n::objIAKarthul,    "Karthul",    {kOwn, kOwn}, "IAState_KarthulCharge",   ""},
+    {n::objIAImvara,     "Imvara",     {kOwn, kOwn}, "IAState_KarthulCharge",   ""},
+    {n::objIARamselTez,  "Fighter1",   {{{Slot::attack5, "IAState_RamselTezAttack5"}, kOwn}},
+                                                     "IAState_Fighter1Charge",  "IAState_RamselTezTransform"},
+    {n::objIANerith,     "Nerith",     {kOwn, kOwn}, "IAState_NerithCharge",    "IAState_NerithTransform"},
+    {n::objIAGullan,     "Gullan",     {kOwn, kOwn}, "IAState_GullanCharge",    ""},
+    {n::objIAWendrel,    "Wendrel",    {{{Slot::attackdown, "IAState_GullanAttackDown"}, kOwn}},
+                                                     "IAState_GullanCharge",    ""},
+};
+// clang-format on
+
+struct Table {
+  const Family* family;
+  std::span<const Melee> rows;
+  std::span<const MeleeRow> (*code)();
+};
+// In the order of the combo slots.
+const Table kTables[] = {
+    {&kHit1, kHit1Rows, &opponent_moves::groundHit1Rows}, {&kHit2, kHit2Rows, &opponent_moves::groundHit2Rows},
+    {&kHit3, kHit3Rows, &opponent_moves::groundHit3Rows}, {&kHit4, kHit4Rows, &opponent_moves::dashHit4Rows},
+    {&kHit5, kHit5Rows, &opponent_moves::dashHit5Rows},   {&kDown, kDownRows, &opponent_moves::downAttackRows},
+    {&kAir1, kAir1Rows, &opponent_moves::airHit1Rows},    {&kAir2, kAir2Rows, &opponent_moves::airHit2Rows},
+    {&kAir3, kAir3Rows, &opponent_moves::airHit3Rows},
+};
+
+constexpr std::string_view kComboMoves[] = {"Attack",     "Attack2",   "Attack3",    "Attack4",   "Attack5",
+                                            "AttackDown", "AirAttack", "AirAttack2", "AirAttack3"};
+
+// The state a character's slot is meant to hold.
+std::string meantFor(const Holds& h, Slot s) {
+  for (const auto& [slot, state] : h.but)
+    if (!state.empty() && slot == s) return std::string(state);
+  if (s == Slot::charge) return std::string(h.charge);
+  if (s == Slot::transform) return std::string(h.transform);
+  return "IAState_" + std::string(h.tag) + std::string(kComboMoves[static_cast<std::size_t>(s)]);
+}
+
+// The family and written row of a combo slot's state.
+std::pair<const Family*, const Melee*> writtenFor(Slot s, std::string_view state) {
+  const Table& t = kTables[static_cast<std::size_t>(s)];
+  return {t.family, expected::find(t.rows, state)};
+}
+
+}  // namespace written
+
 // ------------------------------------------------------------------ the tables
 
-TEST_F(OpponentMoves, EveryNameTheTablesUseExists) {
-  requireOpponentMoveArt(engine());
+TEST(OpponentMoveTables, EveryRowIsAsWritten) {
+  for (const written::Table& t : written::kTables) {
+    SCOPED_TRACE(t.family->name);
+    expected::expectSameStates(t.family->name, t.code(), t.rows);
+    for (const MeleeRow& row : t.code())
+      if (const expected::Melee* want = expected::find(t.rows, row.state))
+        expected::expectRow(row, *t.family, *want, opponent_moves::kOpponentRules);
+  }
+  expected::expectSameStates("charges", opponent_moves::chargeRows(), written::kCharges);
+  for (const ChargeRow& row : opponent_moves::chargeRows())
+    if (const expected::Charge* want = expected::find(written::kCharges, row.state))
+      expected::expectRow(row, *want, opponent_moves::kOpponentRules);
+  expected::expectSameStates("transformations", opponent_moves::transformRows(), written::kTransforms);
+  for (const TransformRow& row : opponent_moves::transformRows())
+    if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
+      expected::expectRow(row, *want, opponent_moves::kOpponentRules);
+}
+
+// Every shape sprite and sound the rows name is in the game's art, listed by name if not.
+TEST(OpponentMoveTables, EveryNameTheTablesUseExists) {
+  eng::Engine engine;
+  art::installArt(engine);
+  std::vector<std::string_view> missing;
   std::set<std::string_view> names;
-  for (const MeleeRow* row : opponent_moves::allMeleeRows()) EXPECT_TRUE(names.insert(row->state).second) << row->state;
+  for (const MeleeRow* row : opponent_moves::allMeleeRows()) {
+    EXPECT_TRUE(names.insert(row->state).second) << row->state << " has two rows";
+    for (const moves::Strike& s : row->strike)
+      if (!engine.sprites().find(s.shape).valid()) missing.push_back(s.shape);
+  }
+  for (std::string_view sound : {opponent_moves::kOpponentRules.dashSound, opponent_moves::kOpponentRules.transformSound})
+    if (!engine.sounds().find(sound).valid()) missing.push_back(sound);
+  std::string list;
+  for (std::string_view name : missing) {
+    list += ' ';
+    list += name;
+  }
+  EXPECT_EQ(list, "") << "names the art lacks";
+}
+
+// Each slot holds the very state its character is meant to hold, shared ones included.
+TEST_F(OpponentMoves, EverySlotHoldsItsCharactersState) {
+  for (const written::Holds& h : written::kHolds) {
+    SCOPED_TRACE(fighterTypeName(h.who));
+    enter(h.who);
+    for (Slot s : kComboSlots) EXPECT_EQ(slotOf(ia(), s), opponentMove(written::meantFor(h, s))) << slotName(s);
+    EXPECT_EQ(ia().charge, opponentMove(h.charge));
+    if (!h.transform.empty()) {
+      EXPECT_EQ(ia().transform, opponentMove(h.transform));
+    } else {
+      EXPECT_FALSE(ia().transform.isSet());
+    }
+  }
 }
 
 TEST_F(OpponentMoves, OnlyTheSpecialSlotsStayEmpty) {
@@ -99,8 +424,9 @@ TEST_F(OpponentMoves, OnlyTheSpecialSlotsStayEmpty) {
   EXPECT_EQ(ramsel.charge, opponentMove("IAState_Fighter1Charge"));
 }
 
-// Each hit of each character in each form: its entry values, the hold on
-// player one, its hitting object on its hit frame, its end and exit on its end frame.
+// Each hit of each character in each form, run against its written row: its
+// entry values, the hold on player one, its hitting object on its hit image,
+// its end and exit on its end image.
 TEST_F(OpponentMoves, EveryMeleeRowStrikesOnItsImageAndEndsOnItsEndImage) {
   for (const OpponentRow& r : opponentRoster()) {
     SCOPED_TRACE(r.name);
@@ -109,64 +435,12 @@ TEST_F(OpponentMoves, EveryMeleeRowStrikesOnItsImageAndEndsOnItsEndImage) {
     for (int form = 0; form <= r.formMax; ++form) {
       for (Slot s : kComboSlots) {
         const StateRef st = slotOf(ia(), s);
-        const MeleeRow* rowPtr = meleeRow(st);
-        ASSERT_NE(rowPtr, nullptr) << slotName(s);
-        const MeleeRow& row = *rowPtr;
-        const moves::Strike& k = moves::strikeFor(row, form);
-        SCOPED_TRACE(::testing::Message() << row.state << " form " << form);
+        const auto [family, want] = written::writtenFor(s, st.name());
+        ASSERT_NE(want, nullptr) << slotName(s) << " holds " << st << ", written nowhere";
         const double y = hangsInAir(s) ? kAirY : groundY;
         heroAt(kHeroX, y);
         start(st, 1100, y, form);
-        auto holdable = [&] {
-          hero().xspeed = 4;
-          hero().yspeed = -2;
-        };
-
-        holdable();
-        runner.step();
-        ComputerOpponent& f = ia();
-        ASSERT_EQ(f.action, row.move->action);
-        EXPECT_EQ(f.timer(kComboWindow), row.window);
-        EXPECT_DOUBLE_EQ(f.xspeed, -row.drift);  // toward player one, on the left
-        EXPECT_EQ(f.yspeed, 0);
-        EXPECT_EQ(f.facing, -1);
-        if (row.move->dashIn) {
-          EXPECT_DOUBLE_EQ(f.x, kHeroX + row.placement.across);
-          EXPECT_DOUBLE_EQ(f.y, y - row.placement.above.value_or(0) + row.placement.downPerScale);
-          EXPECT_EQ(f.combo, 0);
-        }
-        const double hangY = f.y;
-        const int hitFrame = static_cast<int>(std::lround(k.image * kFramesPerImage));
-        const int endFrame = static_cast<int>(std::lround(row.endImage * kFramesPerImage));
-        for (int frame = 1; frame <= endFrame; ++frame) {
-          SCOPED_TRACE(::testing::Message() << "frame " << frame);
-          const bool held = row.move->dashIn && frame < 2 * kFramesPerImage;
-          holdable();
-          runner.step();
-          EXPECT_EQ(hero().xspeed, held ? 0 : 4);
-          EXPECT_EQ(hero().yspeed, held ? 0 : -2);
-          EXPECT_EQ(hitboxExists(engine(), k.kind), frame >= hitFrame);
-          if (frame == hitFrame) {
-            Hitbox* box = hitbox(k.kind);
-            ASSERT_NE(box, nullptr);
-            EXPECT_DOUBLE_EQ(box->x, f.x - k.forward);
-            EXPECT_DOUBLE_EQ(box->y, f.y + k.down);
-            EXPECT_DOUBLE_EQ(box->imageSpeed, k.rate.own ? 1.0 / 3 : k.rate.perFrame);
-            EXPECT_EQ(engine().sprites().name(box->sprite()), k.shape);
-            EXPECT_EQ(box->xscale, 1);
-          }
-          EXPECT_EQ(f.y, hangY);
-          if (frame < endFrame) {
-            ASSERT_EQ(f.state, st);
-          }
-        }
-        // Player one stands 200 px away: the gap ends every chain that asks for it.
-        const StateRef idle = row.exit ? *row.exit : states::IAState_Normal;
-        if (row.move->chainBy == moves::Chain::onCoin) {
-          EXPECT_TRUE(f.state == idle || f.state == f.*row.move->chainTo) << f.state;
-        } else {
-          EXPECT_EQ(f.state, idle);
-        }
+        expected::runMelee(runner, ia(), hero(), *family, *want, form);
       }
     }
   }
@@ -179,25 +453,11 @@ TEST_F(OpponentMoves, EveryChargeLoopsAndGainsInTheFightView) {
     noHeroBody();
     heroAt(kHeroX, groundY);
     for (int form = 0; form <= r.formMax; ++form) {
-      const ChargeRow& row = *ia().charge.row<ChargeRow>();
-      ASSERT_EQ(ia().charge.fn(), &moves::runCharge);
-      const moves::ChargeLoop& loop = moves::loopFor(row, form);
-      SCOPED_TRACE(::testing::Message() << row.state << " form " << form);
+      const expected::Charge* want = expected::find(written::kCharges, ia().charge.name());
+      ASSERT_NE(want, nullptr) << ia().charge;
+      SCOPED_TRACE(::testing::Message() << want->state << " form " << form);
       start(ia().charge, 1100, kAirY, form);
-      ia().ki = 0;
-      bool wrapped = false;
-      for (int frame = 1; frame <= 60; ++frame) {
-        runner.step();
-        ComputerOpponent& f = ia();
-        ASSERT_EQ(f.state, ia().charge);
-        EXPECT_EQ(f.action, Action::Charge);
-        EXPECT_EQ(f.y, kAirY);  // it hovers
-        EXPECT_EQ(f.yspeed, 0);
-        EXPECT_DOUBLE_EQ(f.ki, frame);
-        EXPECT_LT(f.image(), loop.from + f.imageSpeed + 1e-6);
-        wrapped = wrapped || std::abs(f.image() - (loop.to + f.imageSpeed)) < 1e-6;
-      }
-      EXPECT_TRUE(wrapped);
+      expected::runCharge(runner, ia(), form == 0 ? want->from0 : want->from1, form == 0 ? want->to0 : want->to1, 1);
     }
   }
 }
@@ -209,26 +469,10 @@ TEST_F(OpponentMoves, EveryTransformationCompletesOnItsImage) {
     enter(r.number);
     noHeroBody();
     heroAt(kHeroX, groundY);
-    const TransformRow& row = *ia().transform.row<TransformRow>();
-    ASSERT_EQ(ia().transform.fn(), &moves::runTransform);
+    const expected::Transform* want = expected::find(written::kTransforms, ia().transform.name());
+    ASSERT_NE(want, nullptr) << ia().transform;
     start(ia().transform, 1100, groundY);
-    ia().ki = 150;
-    int frame = 0;
-    double speed = 0;
-    for (; frame < 300 && ia().state == ia().transform; ++frame) {
-      runner.step();
-      if (ia().state != ia().transform) break;
-      speed = ia().imageSpeed;
-      EXPECT_EQ(cameraMode(engine()), CameraMode::FollowOpponent);
-      EXPECT_EQ(ia().form, 0);
-      EXPECT_EQ(started("Player2soundChargeBlueFenn"), 0);
-    }
-    EXPECT_EQ(frame, static_cast<int>(std::ceil(row.completeAt / speed - 1e-6)));
-    EXPECT_EQ(ia().state, states::IAState_Normal);
-    EXPECT_EQ(ia().form, 1);
-    EXPECT_DOUBLE_EQ(ia().ki, 50);
-    EXPECT_EQ(cameraMode(engine()), CameraMode::Fight);
-    EXPECT_EQ(started("Player2soundChargeBlueFenn"), 1);
+    expected::runTransform(runner, ia(), want->completeAt, want->cost, "IAState_Normal");
   }
 }
 

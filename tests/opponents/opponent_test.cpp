@@ -121,6 +121,12 @@ struct Timer2Case {
   bool leftRunning;
 };
 
+std::string nameOf(const Timer2Case& c) {
+  return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_" +
+         std::string(c.slot ? slotName(*c.slot) : c.state.name());
+}
+void PrintTo(const Timer2Case& c, std::ostream* os) { *os << nameOf(c); }
+
 class Timer2 : public OpponentFight, public ::testing::WithParamInterface<Timer2Case> {};
 
 TEST_P(Timer2, EndsEverythingButSpecialsHoldsAndTransformations) {
@@ -155,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Timer2Case{n::objIAFighter1, 0, Slot::attack2, {}, false},
                       Timer2Case{n::objIAFighter1, 0, std::nullopt, states::IAState_Move, false},
                       Timer2Case{n::objIAFighter1, 0, std::nullopt, states::IAState_Shoot, false},
-                      Timer2Case{n::objIAFighter1, 0, std::nullopt, states::EnemyState_Damage3, false}));
+                      Timer2Case{n::objIAFighter1, 0, std::nullopt, states::EnemyState_Damage3, false}),
+    [](const ::testing::TestParamInfo<Timer2Case>& info) { return nameOf(info.param); });
 
 // ------------------------------------------------------------------ developer keys
 
@@ -165,6 +172,12 @@ struct KeyCase {
   eng::Key key;
   std::optional<Slot> enters;  // none: nothing changes
 };
+
+std::string nameOf(const KeyCase& c) {
+  return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_key" +
+         std::string(eng::keyName(c.key)) + "_" + std::string(c.enters ? slotName(*c.enters) : "nothing");
+}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << nameOf(c); }
 
 class DeveloperKeys : public OpponentFight, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -197,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{n::objIARamselTez, 2, eng::Key::V, std::nullopt},
                       KeyCase{n::objIARamselTez, 2, eng::Key::C, std::nullopt},
                       KeyCase{n::objIAFighter1, 0, eng::Key::V, std::nullopt},
-                      KeyCase{n::objIALucrane, 0, eng::Key::B, std::nullopt}));
+                      KeyCase{n::objIALucrane, 0, eng::Key::B, std::nullopt}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return nameOf(info.param); });
 
 TEST_F(Opponent, DeveloperKeyNamingAnEmptySlotDoesNothing) {
   fight(n::objIANerith);
@@ -382,6 +396,13 @@ struct PoseCase {
   double speed = -1;     // images per frame; -1: not checked
 };
 
+std::string nameOf(const PoseCase& c) {
+  const char* where = c.heroDx < 0 ? "PlayerOneLeft" : c.heroDx > 0 ? "PlayerOneRight" : "PlayerOneLevel";
+  return std::string(fighterTypeName(c.number)) + "_form" + std::to_string(c.form) + "_code" +
+         std::to_string(actionCode(c.action)) + "_" + where;
+}
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << nameOf(c); }
+
 class Poses : public OpponentFight, public ::testing::WithParamInterface<PoseCase> {};
 
 TEST_P(Poses, SpriteSpeedAndMirror) {
@@ -431,7 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{n::objIADashel, 1, Action::Idle, 50, "DashelIdle", -1},
         PoseCase{n::objIANerith, 0, Action::Transform, 50, "NerithUlmEntrance", 0, 10.0 / 30},
         PoseCase{n::objIANerith, 1, Action::Entrance, -50, "NerithEntrance", 1},
-        PoseCase{n::objIANerith, 2, Action::Idle, 50, "=", 0, 7}));
+        PoseCase{n::objIANerith, 2, Action::Idle, 50, "=", 0, 7}),
+    [](const ::testing::TestParamInfo<PoseCase>& info) { return nameOf(info.param); });
 
 // Every sprite the tables name exists with the images its moves wait on.
 TEST(OpponentSprites, EveryNamedSpriteExistsWithEnoughImages) {

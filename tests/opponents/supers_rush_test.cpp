@@ -6,6 +6,7 @@
 #include "platform/headless.h"
 #include "shell/game.h"
 #include "shell/rooms.h"
+#include "tests/opponents/expected_moves.h"
 #include "tests/opponents/supers_fixture.h"
 
 namespace duel::testing {
@@ -43,6 +44,8 @@ const RushCase kRushes[] = {
     {"IAState_RamselWixSpecial2",      6, kHurt,  Ends::Hold2,  Follow::Beam,       0,    0, 0},
 };
 // clang-format on
+
+void PrintTo(const RushCase& c, std::ostream* os) { *os << c.state; }
 
 class RushCases : public OpponentSpecials, public ::testing::WithParamInterface<RushCase> {
  protected:
@@ -142,6 +145,8 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Rows, RushCases, ::testing::ValuesIn(kRushes),
                          [](const auto& info) { return std::string(info.param.state); });
 
+TEST(OpponentSpecialRows, EveryRushIsWrittenHere) { expected::expectSameStates("rushes", os::rushRows(), kRushes); }
+
 // ------------------------------------------------------------------ single rushes
 
 // Against the real player one, whose launch ends on the frame of image 14 at
@@ -200,7 +205,7 @@ TEST_F(OpponentSpecials, DashelDrainsEvenWhilePlayerOneIsNotHurt) {
   engine().destroyAll(hitKindType(HitKind::objHitbox1));
   const double hp = hero().hp;
   step();
-  EXPECT_NEAR(hero().hp, hp - os::kDrain, 1e-9);
+  EXPECT_NEAR(hero().hp, hp - 0.35, 1e-9);
   EXPECT_EQ(ia().state, special_);
   EXPECT_EQ(ref().special, CameraMode::FollowOpponent);  // set again by the test
 }

@@ -7,6 +7,7 @@
 #include "platform/headless.h"
 #include "shell/game.h"
 #include "shell/rooms.h"
+#include "tests/opponents/fighter_case_names.h"
 
 namespace duel {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(SpecialsSoak, CameraComesBackAndNoFighterIsLeftInAWall) {
   EXPECT_GT(closeUps, 0) << "no special in " << frames << " frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpponent, SpecialsSoak, ::testing::Range(24, 40));
+INSTANTIATE_TEST_SUITE_P(EveryOpponent, SpecialsSoak, ::testing::Range(24, 40), testing::fighterCaseName);
 
 }  // namespace
 }  // namespace duel

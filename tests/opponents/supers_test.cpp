@@ -2,6 +2,7 @@
 
 #include "art/catalogue.h"
 #include "opponents/poses.h"
+#include "tests/opponents/expected_moves.h"
 #include "tests/opponents/supers_fixture.h"
 
 namespace duel::testing {
@@ -69,6 +70,8 @@ constexpr BeamCase kBeams[] = {
     {"IAState_NerithUlmSpecial1",        9,  1, 165, 36, "Rosedrask5", "Rosedrask4", "RosedraskTrailLeft", "RosedraskTrailRight", 1, 20, "Rosedrask8", false, true},
 };
 // clang-format on
+
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.state; }
 
 class BeamCases : public OpponentSpecials, public ::testing::WithParamInterface<BeamCase> {};
 
@@ -212,6 +215,8 @@ const ProjectileCase kProjectiles[] = {
 };
 // clang-format on
 
+void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
+
 class ProjectileCases : public OpponentSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
 
 TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
@@ -258,6 +263,17 @@ TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProjectileCases, ::testing::ValuesIn(kProjectiles),
                          [](const auto& info) { return std::string(info.param.state); });
+
+// Every held-beam and free-projectile row of the game is written in a table
+// here, and the reverse.
+TEST(OpponentSpecialRows, EveryRowIsWrittenHere) {
+  std::vector<std::string_view> beams{"IAState_RamselTezSpecial2"};  // its leap has a test of its own
+  for (const BeamCase& c : kBeams) beams.push_back(c.state);
+  std::vector<std::string_view> code;
+  for (const os::BeamRow& r : os::beamRows()) code.push_back(r.state);
+  expected::expectSameStates("held beams", code, beams);
+  expected::expectSameStates("free projectiles", os::projectileRows(), kProjectiles);
+}
 
 // Above: 50 px beyond player one and 40 above, or on the near side with a wall
 // 60 px beyond it; beside: the same with 60 and 70 at the fighter's height.

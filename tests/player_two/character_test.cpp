@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "match/camera.h"
 #include "opponents/moves_tables.h"
 #include "player_two/poses.h"
@@ -208,22 +212,86 @@ TEST_F(PlayerTwoFight, ThePauseKeepsTheFightAndLeavesMusicAndRpersistentAlone) {
   }
 }
 
+// With no player one the step still reads the controls and keeps ki in range,
+// but moves nobody sideways and runs no state and no pose: nothing to aim at.
 TEST_F(PlayerTwoFight, StepsWithoutPlayerOne) {
   fight(n::objTorvikIxa2);
   hero().destroy();
-  p2().action = Action::WalkLeft;
-  for (int k = 0; k < 20; ++k) runner.step();
-  ASSERT_NE(opponent(engine()), nullptr);
-  for (const StateRef& st : {p2().attack4, p2().attack, p2().airattack2})
-    EXPECT_NO_FATAL_FAILURE({
-      p2().state = st;
-      for (int k = 0; k < 15; ++k) runner.step();
-    });
+  runner.step();
+  ASSERT_EQ(playerOne(engine()), nullptr);
+  for (const StateRef& st : {p2().attack4, p2().attack, p2().airattack2, p2().charge, states::IAState_Normal}) {
+    SCOPED_TRACE(st.name());
+    PlayerTwoFighter& f = p2();
+    f.state = st;
+    f.action = Action::WalkLeft;
+    f.xspeed = 3;
+    f.yspeed = 0;
+    f.ki = 400;
+    const double x = f.x, y = f.y;
+    const eng::SpriteId sprite = f.sprite();
+    for (int k = 0; k < 15; ++k) {
+      runner.step();
+      ASSERT_NE(opponent(engine()), nullptr);
+      EXPECT_EQ(f.state, st);
+      EXPECT_EQ(f.action, Action::WalkLeft);
+      EXPECT_EQ(f.x, x);
+      EXPECT_EQ(f.y, y);
+      EXPECT_EQ(f.sprite(), sprite);
+      EXPECT_DOUBLE_EQ(f.ki, 300);
+      EXPECT_EQ(f.lastSpeed, 3);
+    }
+    EXPECT_EQ(engine().count(hittingRoot(Side::Opponent)), 0);
+  }
 }
 
 // ------------------------------------------------------------------ poses
 
-// Every row of every table is the twin's but for the listed speeds and Orbec's air block.
+// The cells in which a player-two pose table differs from its twin's, written
+// out: `perSecond` images a second where the twin has `twins` (none: the
+// state's own speed), on `codes` of one form's table (-1: the one table of a
+// one-form character).
+struct PoseChange {
+  FighterNumber who;
+  int form;
+  double perSecond;
+  std::optional<double> twins;
+  std::vector<int> codes;
+};
+
+// clang-format off
+const PoseChange kPoseChanges[] = {
+    {n::objPlayer2Fighter1, 0,  12, 10,           {1, 2, 3, 6, 7, 10, 11, 12, 16, 20, 21, 22, 23}},
+    {n::objPlayer2Fighter1, 1,  12, std::nullopt, {0}},
+    {n::objPlayer2Fighter1, 1,  12, 10,           {1, 2, 3, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32}},
+    {n::objPlayer2Fighter1, 1,  8,  10,           {8}},
+    {n::objPlayer2Fighter2, 0,  12, 10,           {1, 2, 3, 8, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 32}},
+    {n::objPlayer2Fighter2, 0,  12, 14,           {6}},
+    {n::objPlayer2Fighter2, 1,  12, std::nullopt, {0}},
+    {n::objPlayer2Fighter2, 1,  12, 10,           {1, 2, 3, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32}},
+    {n::objPlayer2Fighter2, 1,  8,  6,            {8}},
+    {n::objPlayer2Fighter2, 1,  12, 8,            {10}},
+    {n::objQuenlarIxa2,     -1, 12, 10,           {1, 2, 3, 11, 12, 16, 20, 21, 22, 23, 32}},
+    {n::objQuenlarIxa2,     -1, 12, 14,           {6}},
+    {n::objDashel2,         -1, 12, 10,           {1, 2, 3, 7, 8, 9, 10, 11, 12, 16, 20, 21, 22, 23, 32}},
+    {n::objDashel2,         -1, 12, 14,           {6}},
+    {n::objTorvikIxa2,      0,  12, 10,           {1, 2, 3, 7, 8, 9, 10, 11, 12, 16, 20, 21, 22, 23, 32}},
+    {n::objTorvikIxa2,      0,  12, 14,           {6}},
+    {n::objTorvikIxa2,      1,  12, std::nullopt, {0}},
+    {n::objTorvikIxa2,      1,  12, 10,           {1, 2, 3, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32}},
+    {n::objTorvikIxa2,      1,  8,  10,           {8}},
+    {n::objSelwyk2,         -1, 12, 10,           {1, 2, 3, 7, 8, 9, 10, 11, 12, 16, 20, 21, 22, 23, 32}},
+    {n::objSelwyk2,         -1, 12, 14,           {6}},
+    {n::objOrbec2,          -1, 12, 10,           {1, 2, 3, 11, 12, 16, 20, 21, 22, 23, 32}},
+    {n::objOrbec2,          -1, 12, 14,           {6}},
+    {n::objLucrane2,        0,  12, 10,           {1, 2, 3, 11, 12, 16, 20, 21, 22, 23}},
+    {n::objLucrane2,        0,  12, 14,           {6}},
+    {n::objLucrane2,        1,  12, std::nullopt, {0}},
+    {n::objLucrane2,        1,  12, 10,           {1, 2, 3, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32}},
+    {n::objLucrane2,        1,  8,  12,           {8}},
+};
+// clang-format on
+
+// Every row of every table is the twin's but for the written speeds and Orbec's air block.
 TEST_F(PlayerTwoFight, PoseTablesAreTheTwinsButForTheListedChanges) {
   for (const PlayerTwoRow& row : playerTwoRoster()) {
     const OpponentRow& twin = twinOf(row);
@@ -233,26 +301,27 @@ TEST_F(PlayerTwoFight, PoseTablesAreTheTwinsButForTheListedChanges) {
       const std::optional<PoseSpecTable> theirs = poseSpecs(twin, form);
       ASSERT_TRUE(mine && theirs);
       for (int code = 0; code < kActionCount; ++code) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(::testing::Message() << "code " << code);
         const PoseSpec& a = (*mine)[static_cast<std::size_t>(code)];
         const PoseSpec& b = (*theirs)[static_cast<std::size_t>(code)];
-        const PoseSpeedChange* change = nullptr;
-        for (const PoseSpeedChange& c : poseSpeedChanges())
-          if (c.object == row.name && c.form == (twin.formMax == 0 ? -1 : form) && hasCode(c.codes, code)) {
-            EXPECT_EQ(change, nullptr) << "two changes for one row";
+        const PoseChange* change = nullptr;
+        for (const PoseChange& c : kPoseChanges)
+          if (c.who == row.number && c.form == (twin.formMax == 0 ? -1 : form) &&
+              std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end()) {
+            EXPECT_EQ(change, nullptr) << "written twice";
             change = &c;
           }
         if (change) {
           ASSERT_TRUE(a.speed.has_value());
-          EXPECT_DOUBLE_EQ(*a.speed, change->rate / 30);
-          EXPECT_EQ(b.speed.has_value(), change->from.has_value());
-          if (b.speed && change->from) {
-            EXPECT_DOUBLE_EQ(*b.speed, *change->from / 30) << "the twin's speed";
+          EXPECT_DOUBLE_EQ(*a.speed, change->perSecond / 30);
+          EXPECT_EQ(b.speed.has_value(), change->twins.has_value()) << "the twin's speed";
+          if (b.speed && change->twins) {
+            EXPECT_DOUBLE_EQ(*b.speed, *change->twins / 30) << "the twin's speed";
           }
         } else {
           EXPECT_EQ(a.speed, b.speed);
         }
-        const bool orbecBlock = row.name == "objOrbec2" && (code == 20 || code == 21);
+        const bool orbecBlock = row.number == n::objOrbec2 && (code == 20 || code == 21);
         EXPECT_EQ(a.sprite, orbecBlock ? "OrbecAirBlock" : b.sprite);
         if (orbecBlock) {
           EXPECT_EQ(b.sprite, "OrbecBlock");

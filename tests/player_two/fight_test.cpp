@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "tests/opponents/fighter_case_names.h"
 
 namespace duel {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(PlayerTwoFightRun, WinsWhenPlayerOneIsKnockedOut) {
   EXPECT_EQ(e().room(), rooms::Character_Select_LocalVS);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlayerTwoFighter, PlayerTwoFightRun, ::testing::Range(16, 24));
+INSTANTIATE_TEST_SUITE_P(EveryPlayerTwoFighter, PlayerTwoFightRun, ::testing::Range(16, 24), testing::fighterCaseName);
 
 TEST(PlayerTwoFightStart, EverySlotMeantToHoldAMoveHoldsOne) {
   eng::HeadlessRunner runner(setupGame, 3);

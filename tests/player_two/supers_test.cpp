@@ -2,6 +2,7 @@
 
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
+#include "tests/opponents/expected_moves.h"
 #include "tests/player_two/supers_fixture.h"
 
 namespace duel::testing {
@@ -12,30 +13,75 @@ using specials::Do;
 
 constexpr double kTol = 1e-6;
 
-// ------------------------------------------------------------------ the rows against their twins
+// ------------------------------------------------------------------ the rows as written
 
-TEST(PlayerTwoSpecialRows, HeldBeamsAreTheirTwinsWithTheSidesRules) {
-  ASSERT_EQ(ps::beamRows().size(), 6u);
+using specials::Entry;
+using specials::Release;
+using specials::Wall;
+constexpr Wall whileNone = Wall::WhileNone;
+constexpr Wall always = Wall::Always;
+constexpr Entry drask = Entry::ChargeUp;
+constexpr Entry none = Entry::None;
+
+// The held beams written out whole: heads at 18 and the camera back only in
+// the hold, the twins' values otherwise.
+struct Beam {
+  std::string_view state;
+  int pair;  // also the pose: 7 for 1, 8 for 2
+  double release;
+  Wall wall;
+  Entry charge;
+  double head, body, speed;
+  std::string_view headLeft, headRight;
+  int trailLeft, trailRight;
+  double leftMirror;
+  std::string_view bodySprite;  // empty: its own
+};
+
+// clang-format off
+constexpr Beam kBeams[] = {
+    // state                              pair F   wall       charge H    B   S   head left / right                 trail left / right  left mirror  body
+    {"EnemyState_Fighter1Form0Special1", 1,  8, whileNone, drask, 165, 20, 18, "drask5",        "drask4",        16, 22,  1, ""},
+    {"EnemyState_QuenlarIxaSpecial1",    1, 14, whileNone, drask, 165, 20, 18, "CoruskHead",    "CoruskHead",    16, 22, -1, "CoruskBody"},
+    {"EnemyState_TorvikIxaSpecial1",     1,  8, always,    none,  155, 10, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
+    {"EnemyState_TorvikIxa2Special1",    1, 10, always,    none,  155, 10, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
+    {"EnemyState_SelwykSpecial1",        1,  8, always,    drask, 155, 10, 18, "drask5",        "drask4",        16, 22,  1, ""},
+    {"EnemyState_LucraneForm0Special2",  2,  5, always,    none,  170, 25, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
+};
+// clang-format on
+
+// What the game really does with a row: the side's speed and its rule for the camera.
+double effectiveSpeed(const specials::SideRules& rules, double speed) {
+  return rules.heldSpeed ? rules.heldSpeed(speed) : speed;
+}
+
+TEST(PlayerTwoSpecialRows, HeldBeamsAreAsWritten) {
+  expected::expectSameStates("held beams", ps::beamRows(), kBeams);
   for (const os::BeamRow& r : ps::beamRows()) {
+    const Beam* want = expected::find(kBeams, r.state);
+    if (!want) continue;
     SCOPED_TRACE(r.state);
+    // Made from the computer row of the same character and move.
     const os::BeamRow* twin = os::beamRow(ps::twinOf(r.state));
     ASSERT_NE(twin, nullptr);
-    EXPECT_TRUE(r.state.starts_with("EnemyState_"));
     EXPECT_EQ(r.state.substr(11), twin->state.substr(8));
     EXPECT_EQ(r.rules, &ps::rules());
-    EXPECT_EQ(twin->rules, &os::kRules);
-    // Only Fighter1's form-0 beam comes a frame's image later.
-    EXPECT_EQ(r.release, r.state == "EnemyState_Fighter1Form0Special1" ? 8 : twin->release);
-    EXPECT_EQ(r.slot, twin->slot);
-    EXPECT_EQ(r.wall, twin->wall);
-    EXPECT_EQ(r.charge, twin->charge);
-    EXPECT_EQ(r.cameraBack, twin->cameraBack);
-    EXPECT_EQ(r.shot.head, twin->shot.head);
-    EXPECT_EQ(r.shot.glow, twin->shot.glow);
-    EXPECT_EQ(r.shot.speed, twin->shot.speed);
-    EXPECT_EQ(r.shot.headLeft, twin->shot.headLeft);
-    EXPECT_EQ(r.shot.trailRight, twin->shot.trailRight);
-    EXPECT_EQ(r.shot.glowSprite, twin->shot.glowSprite);
+    EXPECT_EQ(r.slot, want->pair) << "pose and pair";
+    EXPECT_EQ(r.release, want->release) << "release image";
+    EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
+    EXPECT_EQ(r.wall, want->wall) << "objSpecialWall";
+    EXPECT_EQ(r.charge, want->charge) << "charge-up sound";
+    EXPECT_FALSE(r.leapsFirst);
+    EXPECT_EQ(r.shot.head, want->head) << "head offset";
+    EXPECT_EQ(r.shot.glow, want->body) << "body offset";
+    EXPECT_EQ(effectiveSpeed(*r.rules, r.shot.speed), want->speed) << "head speed";
+    EXPECT_EQ(r.shot.headLeft, want->headLeft);
+    EXPECT_EQ(r.shot.headRight, want->headRight);
+    EXPECT_EQ(r.shot.trailLeft, want->trailLeft);
+    EXPECT_EQ(r.shot.trailRight, want->trailRight);
+    EXPECT_EQ(r.shot.leftMirror, want->leftMirror);
+    EXPECT_EQ(r.shot.glowSprite, want->bodySprite);
+    EXPECT_TRUE(r.shot.flash);
   }
 }
 
@@ -62,80 +108,121 @@ TEST(PlayerTwoSpecialRows, TheSidesRulesDifferFromTheTwinsOnlyWhereTheyShould) {
   EXPECT_EQ(p2.levelAimsRight, ia.levelAimsRight);
 }
 
+using Placement = os::Placement;
+constexpr Placement stays = Placement::None;
+constexpr Placement above = Placement::Above;
+constexpr Placement step = Placement::Step;
+constexpr Release hold = Release::DraskHold;
+constexpr Release thalm = Release::Thalm;
+
+// The free projectiles written out whole (H and V, DX and DY in the head's
+// own terms: the right-hand head's; the left one takes -H and -DX).
 struct ProjectileCase {
   std::string_view state;
-  double sx, sy, dy;  // what the head takes
-  double step, release;
+  int slot;  // pose and hold
+  int pair;  // the heads thrown
+  Placement placement;
+  double step;
+  double release;
+  Wall wall;
+  Entry charge;
+  Release sound;
+  double dx, dy, sx, sy;
+  std::string_view sprite;
+  double leftX, leftY;  // the left head's mirror scales
+  bool ownScale;        // both heads take the fighter's
+  double still;         // -1: animates
+  bool flash;
   bool spends;
 };
 
 // clang-format off
 constexpr ProjectileCase kProjectiles[] = {
-    {"EnemyState_Fighter1Form0Special2", 18,  15, -10, 0,  13, true},
-    {"EnemyState_Fighter2Form0Special1", 11,   0,   0, 0,   6, true},
-    {"EnemyState_Fighter2Form0Special2", 18,  15,  -6, 0,   7, true},
-    {"EnemyState_Fighter2Form1Special1", 11,   0,   0, 0,   5, true},
-    {"EnemyState_QuenlarIxaSpecial2",    18,  15, -10, 45, 10, true},
-    {"EnemyState_DashelSpecial1",        18,  15,  -6, 0,  10, true},
-    {"EnemyState_TorvikIxaSpecial2",     18,  15,  -6, 0,  10, true},
-    {"EnemyState_OrbecSpecial1",         18, -15,  -6, 0,   7, true},
-    {"EnemyState_OrbecSpecial2",          0,   0,   0, 0,   1, false},
-    {"EnemyState_LucraneForm0Special1",  18,   0,  -6, 0,   7, true},
-    {"EnemyState_LucraneForm1Special1",  18,  15,  -6, 0,   6, true},
-    {"EnemyState_LucraneForm1Special2",  18,   0,  20, 0,   9, false},
+    // state                            slot pair placement K  F   wall       charge sound  DX  DY   H   V    sprite                   left x, y  own    still flash  ki
+    {"EnemyState_Fighter1Form0Special2", 2, 2, above, 0,  13, whileNone, drask, hold,  10, -10, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
+    {"EnemyState_Fighter2Form0Special1", 1, 1, stays, 0,   6, always,    none,  thalm, 10,   0, 11,   0, "sFighter2Special",      1,  1, false, -1, false, true},
+    {"EnemyState_Fighter2Form0Special2", 2, 2, above, 0,   7, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
+    {"EnemyState_Fighter2Form1Special1", 1, 1, stays, 0,   5, always,    none,  thalm, 10,   0, 11,   0, "sFighter2Special",      1,  1, false, -1, false, true},
+    {"EnemyState_QuenlarIxaSpecial2",    2, 2, step,  45, 10, whileNone, drask, hold,  10, -10, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
+    {"EnemyState_DashelSpecial1",        1, 2, above, 0,  10, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
+    {"EnemyState_TorvikIxaSpecial2",     2, 2, above, 0,  10, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
+    {"EnemyState_OrbecSpecial1",         1, 1, stays, 0,   7, always,    drask, hold,  10,  -6, 18, -15, "sFighter2Special",     -1, -1, false, -1, false, true},
+    {"EnemyState_OrbecSpecial2",         2, 2, stays, 0,   1, always,    none,  thalm,  0,   0,  0,   0, "OrbecSpecial2",         1,  1, true,   4, false, false},
+    {"EnemyState_LucraneForm0Special1",  1, 1, stays, 0,   7, always,    drask, hold,  10,  -6, 18,   0, "sFighter2Special",     -1, -1, false, -1, false, true},
+    {"EnemyState_LucraneForm1Special1",  1, 1, above, 0,   6, always,    drask, thalm, 20,  -6, 18,  15, "sFighter2Special2",     1,  1, false, -1, true,  true},
+    {"EnemyState_LucraneForm1Special2",  2, 2, stays, 0,   9, always,    none,  thalm,  0,  20, 18,   0, "LucraneSpecialAttack2", -1,  1, false,  4, false, false},
 };
 // clang-format on
 
-TEST(PlayerTwoSpecialRows, ProjectilesAreTheirTwinsWithTheTablesChanges) {
-  ASSERT_EQ(ps::projectileRows().size(), std::size(kProjectiles));
-  for (const ProjectileCase& c : kProjectiles) {
-    SCOPED_TRACE(c.state);
-    const os::ProjectileRow* twin = os::projectileRow(ps::twinOf(c.state));
-    ASSERT_NE(twin, nullptr);
-    const os::ProjectileRow* r = nullptr;
-    for (const os::ProjectileRow& row : ps::projectileRows())
-      if (row.state == c.state) r = &row;
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->rules, &ps::rules());
-    // What differs.
-    EXPECT_EQ(r->shot.sx, c.sx);
-    EXPECT_EQ(r->shot.sy, c.sy);
-    EXPECT_EQ(r->shot.dy, c.dy);
-    EXPECT_EQ(r->release, c.release);
-    EXPECT_EQ(r->spends, c.spends);
-    EXPECT_TRUE(twin->spends);
-    if (r->placement == os::Placement::Step) {
-      EXPECT_EQ(r->step, c.step);
+TEST(PlayerTwoSpecialRows, ProjectilesAreAsWritten) {
+  expected::expectSameStates("free projectiles", ps::projectileRows(), kProjectiles);
+  for (const os::ProjectileRow& r : ps::projectileRows()) {
+    const ProjectileCase* c = expected::find(kProjectiles, r.state);
+    if (!c) continue;
+    SCOPED_TRACE(r.state);
+    ASSERT_NE(os::projectileRow(ps::twinOf(r.state)), nullptr) << "made from no computer row";
+    EXPECT_EQ(r.rules, &ps::rules());
+    EXPECT_EQ(r.slot, c->slot) << "pose and hold";
+    EXPECT_EQ(r.pair, c->pair) << "pair thrown";
+    EXPECT_EQ(r.placement, c->placement);
+    if (c->placement == Placement::Step) {
+      EXPECT_EQ(r.step, c->step);
     }
-    // What does not.
-    EXPECT_EQ(r->slot, twin->slot);
-    EXPECT_EQ(r->pair, twin->pair);
-    EXPECT_EQ(r->placement, twin->placement);
-    EXPECT_EQ(r->cameraBack, twin->cameraBack);
-    EXPECT_EQ(r->wall, twin->wall);
-    EXPECT_EQ(r->charge, twin->charge);
-    EXPECT_EQ(r->sound, twin->sound);
-    EXPECT_EQ(r->shot.dx, twin->shot.dx);
-    EXPECT_EQ(r->shot.sprite, twin->shot.sprite);
-    EXPECT_EQ(r->shot.left.x, twin->shot.left.x);
-    EXPECT_EQ(r->shot.left.y, twin->shot.left.y);
-    EXPECT_EQ(r->shot.fightersOwnScale, twin->shot.fightersOwnScale);
-    EXPECT_EQ(r->shot.stillOn, twin->shot.stillOn);
-    EXPECT_EQ(r->shot.flash, twin->shot.flash);
+    EXPECT_EQ(r.release, c->release) << "release image";
+    EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
+    EXPECT_EQ(r.wall, c->wall) << "objSpecialWall";
+    EXPECT_EQ(r.charge, c->charge) << "charge-up sound";
+    EXPECT_EQ(r.sound, c->sound) << "release sound";
+    EXPECT_EQ(r.shot.dx, c->dx);
+    EXPECT_EQ(r.shot.dy, c->dy);
+    EXPECT_EQ(r.shot.sx, c->sx);
+    EXPECT_EQ(r.shot.sy, c->sy);
+    EXPECT_EQ(r.shot.sprite, c->sprite);
+    EXPECT_EQ(r.shot.right.x, 1);
+    EXPECT_EQ(r.shot.right.y, 1);
+    EXPECT_EQ(r.shot.left.x, c->leftX);
+    EXPECT_EQ(r.shot.left.y, c->leftY);
+    EXPECT_EQ(r.shot.fightersOwnScale, c->ownScale);
+    EXPECT_EQ(r.shot.stillOn, c->still < 0 ? std::nullopt : std::optional(c->still));
+    EXPECT_EQ(r.shot.flash, c->flash);
+    EXPECT_EQ(r.spends, c->spends) << "ki spent";
   }
 }
 
+// The rushes' frame written out; none dashes or places itself as its twin does.
+struct RushFrame {
+  std::string_view state;
+  int pose;  // 1: pose 7, 2: pose 8
+  specials::Stop stop;
+  Wall wall;
+  Entry entry;
+};
+constexpr specials::Stop still = specials::Stop::Both;
+// clang-format off
+constexpr RushFrame kRushes[] = {
+    // state                             pose stop                    wall       entry
+    {"EnemyState_Fighter1Form1Special2", 2,   still,                  always,    none},
+    {"EnemyState_Fighter2Form1Special2", 2,   still,                  always,    none},
+    // No still step: it keeps the speed it had.
+    {"EnemyState_DashelSpecial2",        2,   specials::Stop::None,   whileNone, Entry::TeleportSet},
+    {"EnemyState_TorvikIxa2Special2",    2,   still,                  always,    none},
+    {"EnemyState_SelwykSpecial2",        2,   still,                  always,    none},
+};
+// clang-format on
+
 TEST(PlayerTwoSpecialRows, RushesNeverDashAndKeepTheTwinsFrame) {
-  ASSERT_EQ(ps::rushRows().size(), 5u);
+  expected::expectSameStates("rushes", ps::rushRows(), kRushes);
   for (const specials::RushRow& r : ps::rushRows()) {
+    const RushFrame* want = expected::find(kRushes, r.state);
+    if (!want) continue;
     SCOPED_TRACE(r.state);
     const specials::RushRow* twin = os::rushRow(ps::twinOf(r.state));
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(r.rules, &ps::rules());
-    EXPECT_EQ(r.slot, twin->slot);
-    EXPECT_EQ(r.wall, twin->wall);
-    EXPECT_EQ(r.entry, twin->entry);
-    EXPECT_EQ(r.stop, r.state == "EnemyState_DashelSpecial2" ? specials::Stop::None : specials::Stop::Both);
+    EXPECT_EQ(r.slot, want->pose);
+    EXPECT_EQ(r.stop, want->stop);
+    EXPECT_EQ(r.wall, want->wall);
+    EXPECT_EQ(r.entry, want->entry);
     bool twinMoves = false;
     for (const specials::Event& ev : twin->events) twinMoves |= ev.what == Do::Dash;
     EXPECT_TRUE(twinMoves);
@@ -165,32 +252,46 @@ TEST_F(PlayerTwoSpecials, EverySpecialSlotIsFilledAndItsPoseIsLongEnough) {
 
 // ------------------------------------------------------------------ held beams and projectiles in play
 
-class PlayerTwoBeams : public PlayerTwoSpecials, public ::testing::WithParamInterface<os::BeamRow> {};
+void PrintTo(const Beam& c, std::ostream* os) { *os << c.state; }
+
+class PlayerTwoBeams : public PlayerTwoSpecials, public ::testing::WithParamInterface<Beam> {};
 
 // Heads at 18 whatever the twin's speed; the camera stays on the fighter
 // through the release frame and comes back on the hold's first frame.
 TEST_P(PlayerTwoBeams, ReleaseAtHalfSpeedTheCameraBackOnlyInTheHold) {
-  const os::BeamRow& r = GetParam();
+  const Beam& c = GetParam();
   for (bool right : {false, true}) {
     SCOPED_TRACE(right ? "player one to the right" : "player one to the left");
-    begin(r.state, right ? 400 : -400);
+    begin(c.state, right ? 400 : -400);
     runSpecial();
-    EXPECT_GE(lastImage(), r.release - kTol);
-    EXPECT_LT(imageBefore(), r.release - kTol);
-    EXPECT_EQ(ia().state, r.slot == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold);
-    EXPECT_DOUBLE_EQ(ia().ki, 0);
+    const ComputerOpponent& f = ia();
+    EXPECT_GE(lastImage(), c.release - kTol);
+    EXPECT_LT(imageBefore(), c.release - kTol);
+    EXPECT_EQ(f.state, c.pair == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold);
+    EXPECT_DOUBLE_EQ(f.ki, 0);
     EXPECT_EQ(ref().special, CameraMode::FollowOpponent);
-    SpecialHead* h = head((r.slot == 1 ? 1 : 3) + (right ? 1 : 0));
+    EXPECT_EQ(startedInAll("soundDrask"), c.charge == drask ? 1 : 0);
+    SpecialHead* h = head((c.pair == 1 ? 1 : 3) + (right ? 1 : 0));
     ASSERT_NE(h, nullptr);
-    EXPECT_DOUBLE_EQ(h->hspeed, right ? 18 : -18);
-    EXPECT_EQ(name(h->aura), art::trailSprite(right ? r.shot.trailRight : r.shot.trailLeft));
+    const double dir = right ? 1 : -1;
+    EXPECT_DOUBLE_EQ(h->hspeed, dir * c.speed);
+    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.head);
+    EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
+    EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
+    EXPECT_EQ(name(h->aura), art::trailSprite(right ? c.trailRight : c.trailLeft));
+    SpecialGlow* g = body();
+    ASSERT_NE(g, nullptr);
+    EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
+    EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
     step();
     EXPECT_EQ(ref().special, CameraMode::Fight);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoBeams, ::testing::ValuesIn(ps::beamRows().begin(), ps::beamRows().end()),
+INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoBeams, ::testing::ValuesIn(kBeams),
                          [](const auto& info) { return std::string(info.param.state.substr(11)); });
+
+void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
 
 class PlayerTwoProjectiles : public PlayerTwoSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
 
@@ -224,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoProjectiles, ::testing::ValuesIn(kProjec
 TEST_F(PlayerTwoSpecials, QuenlarSpecial2StepsCloserAndItsHeadFalls) {
   begin("EnemyState_QuenlarIxaSpecial2", -300);
   bodiless(hero());
-  runToImage(os::kStepImage + 1);
+  runToImage(6);  // the step comes on image 5
   EXPECT_DOUBLE_EQ(ia().x, hero().x + 45 * ia().xscale);
   runSpecial();
   SpecialHead* h = head(3);
@@ -321,7 +422,7 @@ TEST_F(PlayerTwoRushes, DashelSpecial2KeepsItsSpeedDrainsSlowlyAndEndsInCameraMo
   EXPECT_NEAR(hp - hero().hp, 0.1 * drained, 1e-9);
   EXPECT_EQ(ia().state, states::EnemyState_Normal);
   EXPECT_DOUBLE_EQ(ia().ki, 0);
-  // The Part leaves the camera alone here, which would keep it in mode 2.
+  // Left alone here, the camera would stay in mode 2.
   EXPECT_EQ(ref().special, CameraMode::Fight);
 }
 
