@@ -1,9 +1,10 @@
 # make play: install what is missing, build, start the game in a window.
 # make test: install what is missing, build the release and the sanitizer builds, run every test.
 # make soak: random fights on the sanitizer build, checked on every frame (N=fights, SEED=first seed).
+# make sums: records again the state sums of the fixed fights that the tests replay.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test soak setup build build-asan bench clean
+.PHONY: play test soak sums setup build build-asan bench clean
 
 setup:
 	@bash tools/setup.sh
@@ -35,6 +36,10 @@ soak: setup
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDUEL_SANITIZE=ON >/dev/null
 	@cmake --build build-asan --target duel-soak duel-headless -j $(JOBS)
 	SDL_AUDIODRIVER=dummy ./build-asan/duel-soak --seed $(SEED) --fights $(N) --jobs $(JOBS) --scripts build-asan/soak-failures
+
+# Records the state sums of the fixed fights again, for a change that alters the fights on purpose.
+sums: build
+	./build/duel-sums > tests/tools/fight_sums.txt
 
 bench: build
 	./build/duel_bench
