@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
@@ -65,6 +66,8 @@ struct ClampCase {
   double viewX, viewY;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewClamp : public FightTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(ViewClamp, HoldsTheViewInsideTheRoom) {
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClampCase{"open", 700, 679, 1100, 679, 660, 559}, ClampCase{"left", 100, 679, 300, 679, 0, 559},
                       ClampCase{"top", 700, 60, 1100, 100, 660, 0}, ClampCase{"right", 1700, 679, 1750, 679, 1320, 559},
                       ClampCase{"bottom", 700, 800, 1100, 800, 660, 600}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(RefereeView, RoomNarrowerThanTheViewEndsAtWidthMinus480) {
   TestFighters fighters;
@@ -209,6 +212,8 @@ struct FlawlessCase {
   int flawless;
 };
 
+void PrintTo(const FlawlessCase& c, std::ostream* os) { *os << c.name; }
+
 class Flawless : public FightTest, public ::testing::WithParamInterface<FlawlessCase> {};
 
 TEST_P(Flawless, PlaysOnceAfterTheResultSoundHasEnded) {
@@ -245,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Flawless,
                                            FlawlessCase{"PlayerOneHurt", 99.5, true, 0},
                                            FlawlessCase{"OpponentUntouched", 100, false, 1},
                                            FlawlessCase{"OpponentHurt", 40, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(FightTest, TournamentFlawlessUsesTheFightersOwnHealth) {
   enterFight(rooms::Fight_Tournament);
@@ -304,6 +309,8 @@ struct TournamentCase {
   std::optional<double> hpAfter;  // the selection screen sets its own
 };
 
+void PrintTo(const TournamentCase& c, std::ostream* os) { *os << c.name; }
+
 class TournamentFlow : public FightTest, public ::testing::WithParamInterface<TournamentCase> {};
 
 TEST_P(TournamentFlow, WinMovesOnOrFinishes) {
@@ -337,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TournamentCase{"HealthPartlyBack", 3, 50, rooms::Fight_Tournament, 4, 64},
                       TournamentCase{"FinalOpponentNext", 12, 70, rooms::Fight_Tournament, 13, 84},
                       TournamentCase{"LastWinReturns", 13, 70, rooms::Character_Select_Tournament, 0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(FightTest, LostTournamentReturnsWithoutMovingOn) {
   enterFight(rooms::Fight_Tournament);

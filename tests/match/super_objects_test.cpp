@@ -8,6 +8,7 @@
 #include "match/hitting.h"
 #include "match/super_objects.h"
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
@@ -94,6 +95,8 @@ struct TrailCase {
   BeamLook look;
 };
 
+void PrintTo(const TrailCase& c, std::ostream* os) { *os << c.name; }
+
 class HeldBeams : public SpecialObjectsTest, public ::testing::WithParamInterface<TrailCase> {};
 
 TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrailCase{"OpRight", OP, 2, {"Rosedrask4", "RosedraskTrailRight", 25, 0}},
         TrailCase{"OpLeft2", OP, 3, {"CoruskHead", "draskTrailLeft", -17, 0, 0, 0, -1}},
         TrailCase{"OpRight2", OP, 4, {"PellorGunHead", "PellorGunTrailRight", 36, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(SpecialObjectsTest, HeldBeamEndsAfterFourSecondsFarBeyondTheStageAndTheHoldWithIt) {
   hold(P1, 1);
@@ -237,10 +240,17 @@ TEST_F(SpecialObjectsTest, LeftHeadOfPlayerOneKeepsItsOwnRateOthersTakeTheirImag
 
 // ------------------------------------------------------------------ free projectiles
 
-class Projectiles : public SpecialObjectsTest, public ::testing::WithParamInterface<Side> {};
+struct SideCase {
+  const char* name;
+  Side side;
+};
+
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
+
+class Projectiles : public SpecialObjectsTest, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   Fighter& user = owner(s);
   Fighter& target = owner(other(s));
   hold(s, 1);
@@ -264,7 +274,7 @@ TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds)
 }
 
 TEST_P(Projectiles, HoldEndsOnTheStepAfterItsProjectileHits) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   Fighter& user = owner(s);
   Fighter& target = owner(other(s));
   hold(s, 1);
@@ -287,7 +297,7 @@ TEST_P(Projectiles, HoldEndsOnTheStepAfterItsProjectileHits) {
 }
 
 TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   const Side o = other(s);
   Fighter& target = owner(o);
   // The other side holds a beam far away, with its glow on the fighter.
@@ -312,8 +322,8 @@ TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
   EXPECT_EQ(inPlay(o), 3);  // head, its piece, the glow
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, Projectiles, ::testing::Values(P1, OP),
-                         [](const auto& info) { return std::string(info.param == P1 ? "PlayerOne" : "Opponent"); });
+INSTANTIATE_TEST_SUITE_P(BothSides, Projectiles,
+                         ::testing::Values(SideCase{"PlayerOne", P1}, SideCase{"Opponent", OP}), CaseName{});
 
 // ------------------------------------------------------------------ the clash
 
@@ -323,6 +333,8 @@ struct ClashCase {
   bool opponentProjectile;
   bool playerOneFirst;
 };
+
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
 
 class Clash : public SpecialObjectsTest, public ::testing::WithParamInterface<ClashCase> {};
 
@@ -395,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClashCase{"ProjectileOnBeamOpponentFirst", true, false, false},
                       ClashCase{"BeamOnProjectilePlayerOneFirst", false, true, true},
                       ClashCase{"BeamOnProjectileOpponentFirst", false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(SpecialObjectsTest, ProjectileOnATrailCostsThatBeamOnePieceAndItGoesOn) {
   hold(P1, 1);

@@ -5,9 +5,12 @@
 #include "shell/menu.h"
 #include "shell/rooms.h"
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel {
 namespace {
+
+using testing::CaseName;
 
 void expectStartUpValues(const MatchGlobals& g) {
   EXPECT_TRUE(g.volume);
@@ -85,6 +88,8 @@ struct ButtonCase {
   eng::RoomId target;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
 class MenuButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MenuButtons, LeadToTheirScreenOnTheirOwnTrigger) {
@@ -114,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuButtons,
                          ::testing::Values(ButtonCase{"SimpleMatch", 640, 300, false, rooms::Character_Select_LocalVS},
                                            ButtonCase{"Tournament", 640, 400, false, rooms::Character_Select_Tournament},
                                            ButtonCase{"Credits", 640, 500, true, rooms::Credits}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(MenuButtons, CreditsIgnoresAReleaseAndTheOthersAPress) {
   eng::HeadlessRunner runner(setupGame);
