@@ -6,6 +6,10 @@
 namespace duel::testing {
 namespace {
 
+// The referee's wait from the last dead or win pose to the end of the fight, and
+// what the opponent side's end states hold its timers at: five seconds.
+constexpr int kFiveSeconds = 150;
+
 TEST_F(GenericStates, DeathInTheAirFallsInFormZeroAndLandsIntoTheDeadPose) {
   startFight();
   putInAir(p1(), 500);
@@ -16,13 +20,13 @@ TEST_F(GenericStates, DeathInTheAirFallsInFormZeroAndLandsIntoTheDeadPose) {
   EXPECT_EQ(p1().action, Action::Damage2);
   EXPECT_EQ(p1().form, 0);
   EXPECT_EQ(p1().facing, 1);
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames);
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds);
   EXPECT_NEAR(p1().yspeed, 3 * 0.4, 1e-12);
   EXPECT_NEAR(p1().xspeed, -0.2, 1e-12);
   step();
   EXPECT_NEAR(p1().xspeed, -0.4, 1e-12);
   EXPECT_NEAR(p1().yspeed, 2 * 3 * 0.4, 1e-12);
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames - 1);
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds - 1);
   int frames = 0;
   while (p1().action != Action::Dead && frames < 60) {
     step();
@@ -30,7 +34,7 @@ TEST_F(GenericStates, DeathInTheAirFallsInFormZeroAndLandsIntoTheDeadPose) {
   }
   ASSERT_EQ(p1().action, Action::Dead);
   EXPECT_TRUE(started("soundDead"));
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames);
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds);
   EXPECT_EQ(p1().xspeed, 0);
   step(30);
   EXPECT_EQ(p1().sprite(), engine().sprites().find("Fighter1Form0Dead"));
@@ -53,7 +57,7 @@ TEST_F(GenericStates, DeathWhileAlreadyLaunchedKeepsTheFormAndStartsTheTimerOnLa
   EXPECT_EQ(ref().timer(kRefereeEndTimer), 0);
   for (int k = 0; k < 60 && p1().action != Action::Dead; ++k) step();
   EXPECT_EQ(p1().action, Action::Dead);
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames);
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds);
 }
 
 TEST_F(GenericStates, WinnerHoldsStillAndTheOpponentsTimersNeverRunOut) {
@@ -71,15 +75,15 @@ TEST_F(GenericStates, WinnerHoldsStillAndTheOpponentsTimersNeverRunOut) {
   EXPECT_EQ(p1().yspeed, 0);
   EXPECT_EQ(p2().action, Action::Dead);
   EXPECT_TRUE(started("soundDead"));
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames);
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds);
   step(40);
-  EXPECT_EQ(ref().timer(kRefereeEndTimer), kEndOfFightFrames - 40);  // armed on entry only
+  EXPECT_EQ(ref().timer(kRefereeEndTimer), kFiveSeconds - 40);  // armed on entry only
   EXPECT_EQ(p1().sprite(), engine().sprites().find("Fighter1Form0Win"));
   EXPECT_EQ(p1().image(), p1().imageCount() - 1);
   EXPECT_EQ(p1().imageSpeed, 0);
   EXPECT_EQ(p2().image(), p2().imageCount() - 1);
   for (int t = 0; t < fighter_timer::kCount; ++t) {
-    EXPECT_EQ(p2().timer(t), kEndOfFightFrames) << t;
+    EXPECT_EQ(p2().timer(t), kFiveSeconds) << t;
     EXPECT_EQ(p2().timerRuns[static_cast<std::size_t>(t)], 0) << t;
   }
 }
@@ -96,7 +100,7 @@ TEST_F(GenericStates, OpponentWinsAndHoldsItsTimers) {
   EXPECT_EQ(p2().image(), p2().imageCount() - 1);
   EXPECT_EQ(p2().imageSpeed, 0);
   for (int t = 0; t < fighter_timer::kCount; ++t) {
-    EXPECT_EQ(p2().timer(t), kEndOfFightFrames) << t;
+    EXPECT_EQ(p2().timer(t), kFiveSeconds) << t;
     EXPECT_EQ(p2().timerRuns[static_cast<std::size_t>(t)], 0) << t;
   }
 }

@@ -158,7 +158,7 @@ TEST_F(GenericStates, Hurt4SlamsIntoTheGroundOnceAndBouncesAsHurt3) {
   ASSERT_EQ(engine().count<objGroundHit>(), 1);
   const eng::Instance* impact = engine().first<objGroundHit>();
   EXPECT_EQ(impact->x, p1().x);
-  EXPECT_EQ(impact->y, kGroundHitY);
+  EXPECT_EQ(impact->y, 770);  // always on the floor, wherever the slam began
   EXPECT_EQ(p1().xspeed, 0);  // the slam frame skips the push
   step();
   EXPECT_EQ(p1().action, Action::Damage3);
@@ -217,7 +217,7 @@ TEST_F(GenericStates, OpponentSlamMakesASecondImpactAndBouncesAsDamage3) {
   ASSERT_EQ(engine().count<objGroundHit>(), 2);
   const std::vector<objGroundHit*> impacts = engine().all<objGroundHit>();
   EXPECT_EQ(impacts.back()->x, p2().x);
-  EXPECT_EQ(impacts.back()->y, kGroundHitY);
+  EXPECT_EQ(impacts.back()->y, 770);
   step();
   EXPECT_EQ(p2().action, Action::Damage2);
   EXPECT_EQ(p2().yspeed, -4);

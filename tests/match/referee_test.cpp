@@ -11,12 +11,16 @@ namespace {
 
 using namespace fighter_numbers;
 
+// The intro, and the wait from the last dead or win pose to the end of the fight (five seconds).
+constexpr int kIntro = 100;
+constexpr int kFightEnd = 150;
+
 TEST_F(FightTest, FreshFightRunsTheIntroForExactlyOneHundredFrames) {
   enterFight(rooms::Fight_LocalVS);
   ASSERT_EQ(engine().room(), rooms::Fight_LocalVS);
   EXPECT_EQ(engine().guiWidth(), 320);
   EXPECT_EQ(engine().guiHeight(), 180);
-  for (int k = 1; k <= kIntroFrames; ++k) {
+  for (int k = 1; k <= kIntro; ++k) {
     runner.step();
     SCOPED_TRACE(k);
     EXPECT_EQ(ref().special, CameraMode::Intro);
@@ -270,7 +274,7 @@ TEST_F(FightTest, FightEndsOneHundredFiftyFramesAfterTheKnockOut) {
   skipIntro();
   foe().hp = 0;
   runner.step();
-  for (int k = 1; k < kEndOfFightFrames; ++k) {
+  for (int k = 1; k < kFightEnd; ++k) {
     runner.step();
     ASSERT_EQ(engine().room(), rooms::Fight_LocalVS) << k;
   }
@@ -292,7 +296,7 @@ TEST_F(FightTest, FighterDyingInTheAirEndsTheFightAfterItLands) {
     ++frames;
   }
   ASSERT_EQ(foe().action, Action::Dead);
-  for (int k = 1; k < kEndOfFightFrames; ++k) {
+  for (int k = 1; k < kFightEnd; ++k) {
     runner.step();
     ASSERT_EQ(engine().room(), rooms::Fight_LocalVS) << k;
   }
@@ -321,7 +325,7 @@ TEST_P(TournamentFlow, WinMovesOnOrFinishes) {
   skipIntro();
   foe().hp = 0;
   const eng::InstanceId oldReferee = ref().id();
-  for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
+  for (int k = 0; k <= kFightEnd; ++k) runner.step();
   EXPECT_EQ(engine().room(), c.room);
   EXPECT_EQ(g().i, c.positionAfter);
   if (c.hpAfter) {
@@ -351,7 +355,7 @@ TEST_F(FightTest, LostTournamentReturnsWithoutMovingOn) {
   g().i = 5;
   skipIntro();
   g().hp = 0;
-  for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
+  for (int k = 0; k <= kFightEnd; ++k) runner.step();
   EXPECT_EQ(engine().room(), rooms::Character_Select_Tournament);
   EXPECT_FALSE(soundPlaying(engine(), "music2"));
 }

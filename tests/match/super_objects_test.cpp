@@ -16,6 +16,8 @@ namespace {
 constexpr Side P1 = Side::PlayerOne;
 constexpr Side OP = Side::Opponent;
 constexpr double kTol = 1e-9;
+// The longest life of a head, held beam or free projectile alike.
+constexpr int kFourSeconds = 120;
 
 // High above both fighters, clear of walls and floor.
 constexpr double kSkyY = 300;
@@ -171,8 +173,8 @@ TEST_F(SpecialObjectsTest, HeldBeamEndsAfterFourSecondsFarBeyondTheStageAndTheHo
   const eng::InstanceId mineId = mine.id();
   SpecialHead& theirs = head(OP, 3, 1000, kSkyY - 100, {"drask5", "draskTrailLeft", -36, 0});
   const eng::InstanceId theirsId = theirs.id();
-  EXPECT_EQ(mine.timer(kHeadLifeTimer), kHeadLifeFrames);
-  runner.run(kHeadLifeFrames - 1);
+  EXPECT_EQ(mine.timer(kHeadLifeTimer), kFourSeconds);
+  runner.run(kFourSeconds - 1);
   ASSERT_TRUE(alive(mineId));
   ASSERT_TRUE(alive(theirsId));
   EXPECT_GT(mine.x, kFightRoomW + 2000);
@@ -263,11 +265,11 @@ TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds)
   ASSERT_NE(user.state, holdState(s, 1));
   const double userHp = user.hp;
   int frames = 1;
-  for (; frames < kHeadLifeFrames && alive(shotId); ++frames) {
+  for (; frames < kFourSeconds && alive(shotId); ++frames) {
     EXPECT_TRUE(pieces(s, 1).empty());
     runner.step();
   }
-  EXPECT_LT(frames, kHeadLifeFrames);
+  EXPECT_LT(frames, kFourSeconds);
   EXPECT_FALSE(engine().exists(specialParent(s)));
   EXPECT_DOUBLE_EQ(target.hp, 100 - 20);
   EXPECT_EQ(user.hp, userHp);
@@ -394,7 +396,7 @@ TEST_P(Clash, HeadOnPlayerOnesHandlerRunsWhicheverCameFirst) {
 
   // For good: never back, never listed.
   park(foe());
-  runner.run(kHeadLifeFrames + 5);
+  runner.run(kFourSeconds + 5);
   EXPECT_EQ(inPlay(OP), 0);
   EXPECT_EQ(traceInstances(runner).find("objPlayer2Special"), std::string::npos);
 }
