@@ -132,7 +132,9 @@ TEST_F(HittingTest, HitboxesHaveNoContactOfTheirOwn) {
 }
 
 TEST_F(HittingTest, CameraTestRemovesHitboxSilentlyInItsNextStep) {
-  for (HitKind kind : {K::objHitbox, K::objHitbox2, K::objHitbox2Special, K::objHitbox3}) {
+  for (const LifeCase& c : kLives) {
+    if (c.kind == K::objPlayer2Hitbox4) continue;  // outlives a close-up, below
+    const HitKind kind = c.kind;
     for (CameraMode m : {CameraMode::FollowPlayerOne, CameraMode::FollowOpponent, CameraMode::Intro}) {
       SCOPED_TRACE(std::string(hitKindInfo(kind).name) + " mode " + std::to_string(cameraModeCode(m)));
       mode(CameraMode::Fight);
@@ -143,7 +145,7 @@ TEST_F(HittingTest, CameraTestRemovesHitboxSilentlyInItsNextStep) {
       runner.step();
       EXPECT_FALSE(hitboxExists(engine(), kind));
       for (int k = 0; k < 40; ++k) {
-        EXPECT_FALSE(started(hitKindInfo(kind).missSound));
+        EXPECT_FALSE(started(c.miss));
         runner.step();
       }
     }
