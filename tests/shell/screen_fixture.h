@@ -42,6 +42,7 @@ class ScreenTest : public ::testing::Test {
   void click(double roomX, double roomY);
   void clickFace(int face);
 
+  eng::SoundId knownSound(std::string_view sound);
   int soundStarts(std::string_view sound);
   bool soundCalled(eng::SoundCall::Kind kind, std::string_view sound);
 
