@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <iterator>
 #include <sstream>
 
 #include "fighter/fighter_types.h"
@@ -76,25 +76,29 @@ TEST(FighterRecord, ActionCodesAndPoses) {
 
 TEST(FighterTypes, NumbersNameTheFortyTypesInOrder) {
   using namespace fighter_numbers;
-  std::set<std::string_view> names;
+  // Screens, rooms and the tournament list name the characters by these numbers.
+  const char* const expected[] = {
+      "objPlayer1Fighter1", "objPlayer1Fighter2", "objQuenlarIxa1",  "objDashel1",      "objTorvikIxa1",
+      "objSelwyk1",         "objOrbec1",          "objLucrane1",     "objRamselOrn41",  "objKarthul1",
+      "objImvara1",         "objRamselTez1",      "objNerith1",      "objGullan1",      "objWendrel1",
+      "objPyndor1",         "objPlayer2Fighter1", "objPlayer2Fighter2", "objQuenlarIxa2", "objDashel2",
+      "objTorvikIxa2",      "objSelwyk2",         "objOrbec2",       "objLucrane2",     "objIAFighter1",
+      "objIAFighter2",      "objIATorvikIxa",     "objIALucrane",    "objIAPyndor",     "objIADashel",
+      "objIAQuenlarIxa",    "objIASelwyk",        "objIAOrbec",      "objIARamselOrn4", "objIAKarthul",
+      "objIAImvara",        "objIARamselTez",     "objIANerith",     "objIAGullan",     "objIAWendrel",
+  };
+  ASSERT_EQ(std::size(expected), std::size_t{FighterNumber::kCount});
   for (int n = 0; n < FighterNumber::kCount; ++n) {
-    std::string_view name = fighterTypeName(FighterNumber(n));
-    EXPECT_FALSE(name.empty());
-    names.insert(name);
-    EXPECT_EQ(fighterNumberOf(name), FighterNumber(n));
+    SCOPED_TRACE(n);
+    EXPECT_EQ(fighterTypeName(FighterNumber(n)), expected[n]);
+    EXPECT_EQ(fighterNumberOf(expected[n]), FighterNumber(n));
+    EXPECT_EQ(FighterNumber(n).playerOneSide(), n < 16);
+    EXPECT_EQ(FighterNumber(n).playerTwoFighter(), n >= 16 && n < 24);
+    EXPECT_EQ(FighterNumber(n).computerOpponent(), n >= 24);
   }
-  EXPECT_EQ(names.size(), 40u);
-  EXPECT_EQ(fighterTypeName(objPyndor1), "objPyndor1");
-  EXPECT_EQ(fighterTypeName(objPlayer2Fighter1), "objPlayer2Fighter1");
-  EXPECT_EQ(fighterTypeName(objLucrane2), "objLucrane2");
-  EXPECT_EQ(fighterTypeName(objIAFighter1), "objIAFighter1");
-  EXPECT_EQ(fighterTypeName(objIARamselTez), "objIARamselTez");
   EXPECT_EQ(objIARamselTez.value(), 36);
   EXPECT_EQ(fighterTypeName(FighterNumber(40)), "");
   EXPECT_EQ(fighterTypeName(FighterNumber(-1)), "");
-  EXPECT_TRUE(objPyndor1.playerOneSide());
-  EXPECT_TRUE(objPlayer2Fighter1.playerTwoFighter());
-  EXPECT_TRUE(objIAWendrel.computerOpponent());
 }
 
 TEST(FighterTypes, RegistryTakesOnlyTypesOfTheNumbersSide) {

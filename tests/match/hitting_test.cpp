@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -133,7 +135,9 @@ TEST_F(HittingTest, HitboxesHaveNoContactOfTheirOwn) {
 }
 
 TEST_F(HittingTest, CameraTestRemovesHitboxSilentlyInItsNextStep) {
-  for (HitKind kind : {K::objHitbox, K::objHitbox2, K::objHitbox2Special, K::objHitbox3}) {
+  for (const LifeCase& c : kLives) {
+    if (c.kind == K::objPlayer2Hitbox4) continue;  // outlives a close-up, below
+    const HitKind kind = c.kind;
     for (CameraMode m : {CameraMode::FollowPlayerOne, CameraMode::FollowOpponent, CameraMode::Intro}) {
       SCOPED_TRACE(std::string(hitKindInfo(kind).name) + " mode " + std::to_string(cameraModeCode(m)));
       mode(CameraMode::Fight);
@@ -144,7 +148,7 @@ TEST_F(HittingTest, CameraTestRemovesHitboxSilentlyInItsNextStep) {
       runner.step();
       EXPECT_FALSE(hitboxExists(engine(), kind));
       for (int k = 0; k < 40; ++k) {
-        EXPECT_FALSE(started(hitKindInfo(kind).missSound));
+        EXPECT_FALSE(started(c.miss));
         runner.step();
       }
     }
@@ -459,32 +463,52 @@ TEST_F(HittingTest, BlastReachingTheOtherFighterOnlyGoes) {
 // ------------------------------------------------------------------ special-move objects
 
 TEST_F(HittingTest, SpecialObjectTypesCarryTheirRoleAndSide) {
-  int count[2] = {0, 0};
-  for (const SpecialTypeInfo& info : specialTypeInfos()) {
-    SCOPED_TRACE(std::string(info.name));
-    const eng::ObjectType& t = specialType(info);
-    EXPECT_EQ(t.name(), info.name);
-    EXPECT_EQ(t.parent(), &specialParent(info.side));
-    EXPECT_TRUE(t.isA(hittingRoot(info.side)));
+  using R = SpecialRole;
+  constexpr Side P1 = Side::PlayerOne, OP = Side::Opponent;
+  struct Expected {
+    const char* name;
+    Side side;
+    R role;
+    int member;  // the head a piece belongs to; 0 for the glows
+  };
+  const Expected types[] = {
+      {"objPlayer1Special1", P1, R::Head, 1},     {"objPlayer1Special2", P1, R::Head, 2},
+      {"objPlayer1Special3", P1, R::Head, 3},     {"objPlayer1Special4", P1, R::Head, 4},
+      {"objPlayer1Special", P1, R::Glow, 0},      {"objPlayer1Special1Aura", P1, R::Aura, 1},
+      {"objPlayer1Special2Aura", P1, R::Aura, 2}, {"objPlayer1Special3Aura", P1, R::Aura, 3},
+      {"objPlayer1Special4Aura", P1, R::Aura, 4}, {"objPlayer2Special1", OP, R::Head, 1},
+      {"objPlayer2Special2", OP, R::Head, 2},     {"objPlayer2Special3", OP, R::Head, 3},
+      {"objPlayer2Special4", OP, R::Head, 4},     {"objPlayer2Special", OP, R::Glow, 0},
+      {"objPlayer2Special1Aura", OP, R::Aura, 1}, {"objPlayer2Special2Aura", OP, R::Aura, 2},
+      {"objPlayer2Special3Aura", OP, R::Aura, 3}, {"objPlayer2Special4Aura", OP, R::Aura, 4},
+  };
+  for (const Expected& x : types) {
+    SCOPED_TRACE(x.name);
+    const eng::ObjectType& t = x.role == R::Head   ? specialHeadType(x.side, x.member)
+                               : x.role == R::Aura ? specialAuraType(x.side, x.member)
+                                                   : specialGlowType(x.side);
+    EXPECT_EQ(t.name(), x.name);
+    EXPECT_EQ(t.parent(), &specialParent(x.side));
+    EXPECT_TRUE(t.isA(hittingRoot(x.side)));
     auto& o = static_cast<SpecialObject&>(engine().create(t, kAirX, kAirY));
     EXPECT_EQ(o.category(), HitCategory::Special);
-    EXPECT_EQ(o.role, info.role);
-    EXPECT_EQ(o.side, info.side);
-    EXPECT_EQ(o.pairMember, info.pairMember);
+    EXPECT_EQ(o.role, x.role);
+    EXPECT_EQ(o.side, x.side);
+    EXPECT_EQ(o.pairMember, x.member);
     EXPECT_TRUE(o.hasAura);
-    if (info.role == SpecialRole::Glow) {
+    if (x.role == R::Glow) {
       EXPECT_EQ(o.sprite(), engine().sprites().find(art::names::kHandGlow));
     }
     o.destroy();
-    ++count[info.side == Side::PlayerOne ? 0 : 1];
   }
-  EXPECT_EQ(count[0], 9);
-  EXPECT_EQ(count[1], 9);
-  EXPECT_EQ(specialParent(Side::PlayerOne).name(), "objSpecial_Parent");
-  EXPECT_EQ(specialParent(Side::Opponent).name(), "objSpecial2_Parent");
-  EXPECT_EQ(specialHeadType(Side::Opponent, 3).name(), "objPlayer2Special3");
-  EXPECT_EQ(specialAuraType(Side::PlayerOne, 4).name(), "objPlayer1Special4Aura");
-  EXPECT_EQ(specialGlowType(Side::Opponent).name(), "objPlayer2Special");
+  // The game's own list holds these eighteen and no other.
+  ASSERT_EQ(specialTypeInfos().size(), std::size(types));
+  for (const SpecialTypeInfo& info : specialTypeInfos()) {
+    EXPECT_TRUE(std::any_of(std::begin(types), std::end(types), [&](const Expected& x) { return info.name == x.name; }))
+        << info.name;
+  }
+  EXPECT_EQ(specialParent(P1).name(), "objSpecial_Parent");
+  EXPECT_EQ(specialParent(OP).name(), "objSpecial2_Parent");
 }
 
 TEST_F(HittingTest, PairHeadExistsAsksOnlyTheHeadsOfItsHold) {

@@ -10,7 +10,7 @@
 namespace duel::screen_testing {
 namespace {
 
-using namespace hud_colour;
+using namespace colours;
 
 class HudInFight : public ScreenTest {
  protected:
@@ -98,7 +98,7 @@ TEST_F(HudInFight, EnergyBarsMoveWithThePadsEveryFrame) {
 
 TEST_F(HudInFight, OnScreenKeysActAsPlayerOnesKeysUntilTheTouchEnds) {
   fight(rooms::Fight_LocalVS);
-  ASSERT_EQ(engine().virtualKeys().size(), kOverlayKeys.size());
+  ASSERT_EQ(engine().virtualKeys().size(), 12u);
   const eng::Input& in = engine().input();
   runner.touch(1, 270, 160, true);  // the block key T
   runner.step();

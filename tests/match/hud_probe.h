@@ -9,6 +9,15 @@
 
 namespace duel::screen_testing {
 
+// The display's colours (red, green, blue), written out apart from the game's own.
+namespace colours {
+inline constexpr eng::Color red{255, 68, 48};
+inline constexpr eng::Color green{66, 244, 167};
+inline constexpr eng::Color orange{255, 136, 0};
+inline constexpr eng::Color yellow{255, 250, 0};
+inline constexpr eng::Color dark{0, 0, 0};
+}  // namespace colours
+
 inline std::vector<eng::RectCmd> rects(const eng::DisplayLayer& layer) {
   std::vector<eng::RectCmd> out;
   for (const eng::DrawCmd& c : layer.cmds)
@@ -32,7 +41,7 @@ inline BarSeen barAt(const eng::DisplayLayer& layer, double x1, double y1) {
     b.back = r[k];
     std::size_t next = k + 1;
     if (next < r.size() && !r[next].outline && r[next].x1 == x1 && r[next].y1 == y1) b.fill = r[next++];
-    b.outlined = next < r.size() && r[next].outline && r[next].x1 == x1 && r[next].color == hud_colour::dark;
+    b.outlined = next < r.size() && r[next].outline && r[next].x1 == x1 && r[next].color == colours::dark;
     return b;
   }
   return b;

@@ -10,7 +10,7 @@
 namespace duel::screen_testing {
 namespace {
 
-using namespace hud_colour;
+using namespace colours;
 
 TEST(HudBar, FillsFromTheLeftByTheClampedAmountWithTheBlendedColour) {
   struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
@@ -187,6 +188,8 @@ struct RefusedCase {
   eng::RoomId back;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedFighters : public FightTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedFighters, FightRoomReturnsToItsSelectionScreen) {
@@ -221,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     rooms::Character_Select_Tournament},
         RefusedCase{"TournamentOpponentsMissing", rooms::Fight_Tournament, objPlayer1Fighter1, std::nullopt, true,
                     rooms::Character_Select_Tournament}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace duel::testing

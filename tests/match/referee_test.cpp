@@ -4,18 +4,23 @@
 #include <set>
 
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
 
 using namespace fighter_numbers;
 
+// The intro, and the wait from the last dead or win pose to the end of the fight (five seconds).
+constexpr int kIntro = 100;
+constexpr int kFightEnd = 150;
+
 TEST_F(FightTest, FreshFightRunsTheIntroForExactlyOneHundredFrames) {
   enterFight(rooms::Fight_LocalVS);
   ASSERT_EQ(engine().room(), rooms::Fight_LocalVS);
   EXPECT_EQ(engine().guiWidth(), 320);
   EXPECT_EQ(engine().guiHeight(), 180);
-  for (int k = 1; k <= kIntroFrames; ++k) {
+  for (int k = 1; k <= kIntro; ++k) {
     runner.step();
     SCOPED_TRACE(k);
     EXPECT_EQ(ref().special, CameraMode::Intro);
@@ -65,6 +70,8 @@ struct ClampCase {
   double viewX, viewY;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewClamp : public FightTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(ViewClamp, HoldsTheViewInsideTheRoom) {
@@ -86,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClampCase{"open", 700, 679, 1100, 679, 660, 559}, ClampCase{"left", 100, 679, 300, 679, 0, 559},
                       ClampCase{"top", 700, 60, 1100, 100, 660, 0}, ClampCase{"right", 1700, 679, 1750, 679, 1320, 559},
                       ClampCase{"bottom", 700, 800, 1100, 800, 660, 600}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(RefereeView, RoomNarrowerThanTheViewEndsAtWidthMinus480) {
   TestFighters fighters;
@@ -209,6 +216,8 @@ struct FlawlessCase {
   int flawless;
 };
 
+void PrintTo(const FlawlessCase& c, std::ostream* os) { *os << c.name; }
+
 class Flawless : public FightTest, public ::testing::WithParamInterface<FlawlessCase> {};
 
 TEST_P(Flawless, PlaysOnceAfterTheResultSoundHasEnded) {
@@ -245,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Flawless,
                                            FlawlessCase{"PlayerOneHurt", 99.5, true, 0},
                                            FlawlessCase{"OpponentUntouched", 100, false, 1},
                                            FlawlessCase{"OpponentHurt", 40, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(FightTest, TournamentFlawlessUsesTheFightersOwnHealth) {
   enterFight(rooms::Fight_Tournament);
@@ -265,7 +274,7 @@ TEST_F(FightTest, FightEndsOneHundredFiftyFramesAfterTheKnockOut) {
   skipIntro();
   foe().hp = 0;
   runner.step();
-  for (int k = 1; k < kEndOfFightFrames; ++k) {
+  for (int k = 1; k < kFightEnd; ++k) {
     runner.step();
     ASSERT_EQ(engine().room(), rooms::Fight_LocalVS) << k;
   }
@@ -287,7 +296,7 @@ TEST_F(FightTest, FighterDyingInTheAirEndsTheFightAfterItLands) {
     ++frames;
   }
   ASSERT_EQ(foe().action, Action::Dead);
-  for (int k = 1; k < kEndOfFightFrames; ++k) {
+  for (int k = 1; k < kFightEnd; ++k) {
     runner.step();
     ASSERT_EQ(engine().room(), rooms::Fight_LocalVS) << k;
   }
@@ -304,6 +313,8 @@ struct TournamentCase {
   std::optional<double> hpAfter;  // the selection screen sets its own
 };
 
+void PrintTo(const TournamentCase& c, std::ostream* os) { *os << c.name; }
+
 class TournamentFlow : public FightTest, public ::testing::WithParamInterface<TournamentCase> {};
 
 TEST_P(TournamentFlow, WinMovesOnOrFinishes) {
@@ -314,7 +325,7 @@ TEST_P(TournamentFlow, WinMovesOnOrFinishes) {
   skipIntro();
   foe().hp = 0;
   const eng::InstanceId oldReferee = ref().id();
-  for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
+  for (int k = 0; k <= kFightEnd; ++k) runner.step();
   EXPECT_EQ(engine().room(), c.room);
   EXPECT_EQ(g().i, c.positionAfter);
   if (c.hpAfter) {
@@ -337,14 +348,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TournamentCase{"HealthPartlyBack", 3, 50, rooms::Fight_Tournament, 4, 64},
                       TournamentCase{"FinalOpponentNext", 12, 70, rooms::Fight_Tournament, 13, 84},
                       TournamentCase{"LastWinReturns", 13, 70, rooms::Character_Select_Tournament, 0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(FightTest, LostTournamentReturnsWithoutMovingOn) {
   enterFight(rooms::Fight_Tournament);
   g().i = 5;
   skipIntro();
   g().hp = 0;
-  for (int k = 0; k <= kEndOfFightFrames; ++k) runner.step();
+  for (int k = 0; k <= kFightEnd; ++k) runner.step();
   EXPECT_EQ(engine().room(), rooms::Character_Select_Tournament);
   EXPECT_FALSE(soundPlaying(engine(), "music2"));
 }

@@ -8,6 +8,7 @@
 #include "match/hitting.h"
 #include "match/super_objects.h"
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr Side P1 = Side::PlayerOne;
 constexpr Side OP = Side::Opponent;
 constexpr double kTol = 1e-9;
+// The longest life of a head, held beam or free projectile alike.
+constexpr int kFourSeconds = 120;
 
 // High above both fighters, clear of walls and floor.
 constexpr double kSkyY = 300;
@@ -94,6 +97,8 @@ struct TrailCase {
   BeamLook look;
 };
 
+void PrintTo(const TrailCase& c, std::ostream* os) { *os << c.name; }
+
 class HeldBeams : public SpecialObjectsTest, public ::testing::WithParamInterface<TrailCase> {};
 
 TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
@@ -159,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrailCase{"OpRight", OP, 2, {"Rosedrask4", "RosedraskTrailRight", 25, 0}},
         TrailCase{"OpLeft2", OP, 3, {"CoruskHead", "draskTrailLeft", -17, 0, 0, 0, -1}},
         TrailCase{"OpRight2", OP, 4, {"PellorGunHead", "PellorGunTrailRight", 36, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(SpecialObjectsTest, HeldBeamEndsAfterFourSecondsFarBeyondTheStageAndTheHoldWithIt) {
   hold(P1, 1);
@@ -168,8 +173,8 @@ TEST_F(SpecialObjectsTest, HeldBeamEndsAfterFourSecondsFarBeyondTheStageAndTheHo
   const eng::InstanceId mineId = mine.id();
   SpecialHead& theirs = head(OP, 3, 1000, kSkyY - 100, {"drask5", "draskTrailLeft", -36, 0});
   const eng::InstanceId theirsId = theirs.id();
-  EXPECT_EQ(mine.timer(kHeadLifeTimer), kHeadLifeFrames);
-  runner.run(kHeadLifeFrames - 1);
+  EXPECT_EQ(mine.timer(kHeadLifeTimer), kFourSeconds);
+  runner.run(kFourSeconds - 1);
   ASSERT_TRUE(alive(mineId));
   ASSERT_TRUE(alive(theirsId));
   EXPECT_GT(mine.x, kFightRoomW + 2000);
@@ -237,10 +242,17 @@ TEST_F(SpecialObjectsTest, LeftHeadOfPlayerOneKeepsItsOwnRateOthersTakeTheirImag
 
 // ------------------------------------------------------------------ free projectiles
 
-class Projectiles : public SpecialObjectsTest, public ::testing::WithParamInterface<Side> {};
+struct SideCase {
+  const char* name;
+  Side side;
+};
+
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
+
+class Projectiles : public SpecialObjectsTest, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   Fighter& user = owner(s);
   Fighter& target = owner(other(s));
   hold(s, 1);
@@ -253,18 +265,18 @@ TEST_P(Projectiles, FlyOnAfterTheirOwnerIsHurtLayNothingAndHitWithinFourSeconds)
   ASSERT_NE(user.state, holdState(s, 1));
   const double userHp = user.hp;
   int frames = 1;
-  for (; frames < kHeadLifeFrames && alive(shotId); ++frames) {
+  for (; frames < kFourSeconds && alive(shotId); ++frames) {
     EXPECT_TRUE(pieces(s, 1).empty());
     runner.step();
   }
-  EXPECT_LT(frames, kHeadLifeFrames);
+  EXPECT_LT(frames, kFourSeconds);
   EXPECT_FALSE(engine().exists(specialParent(s)));
   EXPECT_DOUBLE_EQ(target.hp, 100 - 20);
   EXPECT_EQ(user.hp, userHp);
 }
 
 TEST_P(Projectiles, HoldEndsOnTheStepAfterItsProjectileHits) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   Fighter& user = owner(s);
   Fighter& target = owner(other(s));
   hold(s, 1);
@@ -287,7 +299,7 @@ TEST_P(Projectiles, HoldEndsOnTheStepAfterItsProjectileHits) {
 }
 
 TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
-  const Side s = GetParam();
+  const Side s = GetParam().side;
   const Side o = other(s);
   Fighter& target = owner(o);
   // The other side holds a beam far away, with its glow on the fighter.
@@ -312,8 +324,8 @@ TEST_P(Projectiles, ProjectileSpentOnTheFighterDoesNotClashInThatFrame) {
   EXPECT_EQ(inPlay(o), 3);  // head, its piece, the glow
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSides, Projectiles, ::testing::Values(P1, OP),
-                         [](const auto& info) { return std::string(info.param == P1 ? "PlayerOne" : "Opponent"); });
+INSTANTIATE_TEST_SUITE_P(BothSides, Projectiles,
+                         ::testing::Values(SideCase{"PlayerOne", P1}, SideCase{"Opponent", OP}), CaseName{});
 
 // ------------------------------------------------------------------ the clash
 
@@ -323,6 +335,8 @@ struct ClashCase {
   bool opponentProjectile;
   bool playerOneFirst;
 };
+
+void PrintTo(const ClashCase& c, std::ostream* os) { *os << c.name; }
 
 class Clash : public SpecialObjectsTest, public ::testing::WithParamInterface<ClashCase> {};
 
@@ -382,7 +396,7 @@ TEST_P(Clash, HeadOnPlayerOnesHandlerRunsWhicheverCameFirst) {
 
   // For good: never back, never listed.
   park(foe());
-  runner.run(kHeadLifeFrames + 5);
+  runner.run(kFourSeconds + 5);
   EXPECT_EQ(inPlay(OP), 0);
   EXPECT_EQ(traceInstances(runner).find("objPlayer2Special"), std::string::npos);
 }
@@ -395,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClashCase{"ProjectileOnBeamOpponentFirst", true, false, false},
                       ClashCase{"BeamOnProjectilePlayerOneFirst", false, true, true},
                       ClashCase{"BeamOnProjectileOpponentFirst", false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(SpecialObjectsTest, ProjectileOnATrailCostsThatBeamOnePieceAndItGoesOn) {
   hold(P1, 1);

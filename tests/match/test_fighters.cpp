@@ -120,9 +120,12 @@ void FightTest::skipIntro() {
 }
 
 int FightTest::startedCount(std::string_view sound) {
+  // A name the game has no sound for would make every "not heard" check pass.
+  const eng::SoundId id = runner.engine().sounds().find(sound);
+  EXPECT_TRUE(id.valid()) << "no sound " << sound;
   int n = 0;
   for (const eng::SoundCall& c : runner.lastSoundCalls())
-    if (c.kind == eng::SoundCall::Kind::Play && c.sound == runner.engine().sounds().find(sound)) ++n;
+    if (c.kind == eng::SoundCall::Kind::Play && c.sound == id) ++n;
   return n;
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "tests/named_cases.h"
 
 // The room lookups and the collision phase keep their own per-type tables and
 // shapes; these tests hold them to what a plain walk of the room would give.
 namespace {
 
+using duel::testing::CaseName;
 using eng::Engine;
 using eng::Instance;
 
@@ -160,6 +162,8 @@ struct CollisionCase {
   std::vector<std::string> touched;  // in the one frame
 };
 
+void PrintTo(const CollisionCase& c, std::ostream* os) { *os << c.name; }
+
 class HandlerMoves : public ::testing::TestWithParam<CollisionCase> {};
 
 // Targets a, b (both under the mover) and c (far off). What a handler does to
@@ -199,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CollisionCase{"JumpAway", CMover::Reaction::JumpAway, {"a"}},
                       CollisionCase{"PullNext", CMover::Reaction::PullNext, {"a", "b", "c"}},
                       CollisionCase{"Shrink", CMover::Reaction::Shrink, {"a"}}),
-    [](const ::testing::TestParamInfo<CollisionCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // ------------------------------------------------------------------ draw order
 
@@ -221,6 +225,8 @@ struct DepthCase {
   int depthSpread;  // depths drawn from 0..spread-1
   bool ascending;   // created nearest-first: the worst order for the draw
 };
+
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawOrder : public ::testing::TestWithParam<DepthCase> {};
 
@@ -253,6 +259,6 @@ INSTANTIATE_TEST_SUITE_P(Rooms, DrawOrder,
                          ::testing::Values(DepthCase{"FewMixed", 12, 3, false}, DepthCase{"ManyMixed", 400, 5, false},
                                            DepthCase{"ManyNearestFirst", 400, 400, true},
                                            DepthCase{"AllOneDepth", 300, 1, false}),
-                         [](const ::testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace

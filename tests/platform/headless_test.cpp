@@ -140,8 +140,7 @@ TEST(Headless, QuotedNamesCommentsAndNumbersThatAreFine) {
   std::string error;
   ASSERT_TRUE(eng::parseScript(in, ev, error)) << error;
   ASSERT_EQ(ev.size(), 5u);
-  EXPECT_EQ(ev[0].event.key, eng::keyFromName("Left Shift"));
-  EXPECT_NE(ev[0].event.key, eng::Key::None);
+  EXPECT_EQ(ev[0].event.key, eng::Key::LeftShift);
   EXPECT_EQ(ev[1].event.type, eng::InputEvent::Type::KeyUp);
   EXPECT_EQ(ev[2].frame, 3u);  // sorted by frame
   EXPECT_EQ(ev[2].event.slot, 11);

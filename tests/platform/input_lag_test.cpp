@@ -13,9 +13,12 @@
 #include "platform/render.h"
 #include "shell/game.h"
 #include "shell/rooms.h"
+#include "tests/named_cases.h"
 
 namespace duel {
 namespace {
+
+using testing::CaseName;
 
 // A real fight, its intro over and player one standing, rendered by the
 // software path after every frame.
@@ -94,6 +97,8 @@ struct PressCase {
   bool newState;  // the press enters another state
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 class InputLag : public ::testing::TestWithParam<PressCase> {};
 
 // The area both fights' player one covers.
@@ -143,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(PlayerOneKeys, InputLag,
                                            PressCase{"Block", eng::Key::T, true},
                                            PressCase{"Charge", eng::Key::Y, true},
                                            PressCase{"Blast", eng::Key::F, true}),
-                         [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace
 }  // namespace duel

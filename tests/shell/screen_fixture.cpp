@@ -51,16 +51,23 @@ void ScreenTest::clickFace(int face) {
   click(p.x, p.y);
 }
 
+// A name the game has no sound for would make every "not heard" check pass.
+eng::SoundId ScreenTest::knownSound(std::string_view sound) {
+  const eng::SoundId id = runner.engine().sounds().find(sound);
+  EXPECT_TRUE(id.valid()) << "no sound " << sound;
+  return id;
+}
+
 int ScreenTest::soundStarts(std::string_view sound) {
   int n = 0;
-  const eng::SoundId id = runner.engine().sounds().find(sound);
+  const eng::SoundId id = knownSound(sound);
   for (const eng::SoundCall& c : runner.engine().audio().calls())
     if (c.kind == eng::SoundCall::Kind::Play && c.sound == id) ++n;
   return n;
 }
 
 bool ScreenTest::soundCalled(eng::SoundCall::Kind kind, std::string_view sound) {
-  const eng::SoundId id = runner.engine().sounds().find(sound);
+  const eng::SoundId id = knownSound(sound);
   for (const eng::SoundCall& c : runner.engine().audio().calls())
     if (c.kind == kind && c.sound == id) return true;
   return false;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "fighter/controls.h"
@@ -40,13 +42,15 @@ class ScreenTest : public ::testing::Test {
   void click(double roomX, double roomY);
   void clickFace(int face);
 
+  eng::SoundId knownSound(std::string_view sound);
   int soundStarts(std::string_view sound);
   bool soundCalled(eng::SoundCall::Kind kind, std::string_view sound);
 
+  // A missing object ends the test as a failure, not as a crash of the whole run.
   template <class T>
   T& only() {
     T* t = engine().first<T>();
-    EXPECT_NE(t, nullptr) << T::kTypeName << " missing in " << engine().roomName();
+    if (!t) throw std::runtime_error(std::string(T::kTypeName) + " missing in " + engine().roomName());
     return *t;
   }
 

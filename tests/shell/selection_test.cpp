@@ -95,7 +95,7 @@ TEST_F(SelectionTest, AReleaseInsideTheLockDoesNothing) {
   const Point p = facePosition(SelectionKind::SimpleMatch, 5);
   pointAt(p.x, p.y);
   press();
-  runner.run(kSelectLockFrames - 3);
+  runner.run(42);  // the lock lasts 1.5 seconds
   release();  // the 44th frame after the pick: still locked
   EXPECT_FALSE(cursor().alreadySelect2);
   EXPECT_FALSE(cursor().canSelect);

@@ -5,9 +5,12 @@
 #include "shell/menu.h"
 #include "shell/rooms.h"
 #include "tests/match/test_fighters.h"
+#include "tests/named_cases.h"
 
 namespace duel {
 namespace {
+
+using testing::CaseName;
 
 void expectStartUpValues(const MatchGlobals& g) {
   EXPECT_TRUE(g.volume);
@@ -30,16 +33,31 @@ using ShellFlow = testing::FightTest;
 TEST(StartUp, SetsTheMatchGlobalsAndMovesOnToTheMainMenu) {
   eng::HeadlessRunner runner(setupGame);
   eng::Engine& e = runner.engine();
-  ASSERT_EQ(e.roomCount(), rooms::kCount);
-  for (int r = 0; r < rooms::kCount; ++r) EXPECT_EQ(e.roomDef(eng::RoomId(r)).name, rooms::kNames[static_cast<std::size_t>(r)]);
+  const std::pair<eng::RoomId, const char*> named[] = {
+      {rooms::Global_Variables, "Global_Variables"},
+      {rooms::MainMenu, "MainMenu"},
+      {rooms::Character_Select_LocalVS, "Character_Select_LocalVS"},
+      {rooms::Character_Select_Tournament, "Character_Select_Tournament"},
+      {rooms::Fight_LocalVS, "Fight_LocalVS"},
+      {rooms::Fight_Tournament, "Fight_Tournament"},
+      {rooms::PauseMenu, "PauseMenu"},
+      {rooms::Credits, "Credits"},
+  };
+  ASSERT_EQ(e.roomCount(), 8);
+  for (const auto& [room, name] : named) EXPECT_EQ(e.roomDef(room).name, name);
   EXPECT_EQ(e.room(), rooms::Global_Variables);
   expectStartUpValues(globals(e));
   runner.step();
   EXPECT_EQ(e.room(), rooms::MainMenu);
   EXPECT_EQ(e.count<objSimpleMatch>() + e.count<objTournament>() + e.count<objCredits>(), 3);
-  for (int s = 0; s < kStageCount; ++s) {
-    EXPECT_EQ(globals(e).mapas[static_cast<std::size_t>(s)], e.sprites().find(stageBackgroundName(s)));
-    EXPECT_EQ(globals(e).miniMapas[static_cast<std::size_t>(s)], e.sprites().find(stageThumbnailName(s)));
+  // The seven stages in order, each with its thumbnail.
+  for (int s = 0; s < 7; ++s) {
+    SCOPED_TRACE(s);
+    const eng::SpriteId background = e.sprites().find("sStage" + std::to_string(s));
+    const eng::SpriteId thumbnail = e.sprites().find("sStageMini" + std::to_string(s));
+    ASSERT_TRUE(background.valid() && thumbnail.valid());
+    EXPECT_EQ(globals(e).mapas[static_cast<std::size_t>(s)], background);
+    EXPECT_EQ(globals(e).miniMapas[static_cast<std::size_t>(s)], thumbnail);
   }
 }
 
@@ -85,6 +103,8 @@ struct ButtonCase {
   eng::RoomId target;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
 class MenuButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MenuButtons, LeadToTheirScreenOnTheirOwnTrigger) {
@@ -102,7 +122,7 @@ TEST_P(MenuButtons, LeadToTheirScreenOnTheirOwnTrigger) {
     bool clicked = false;
     for (const eng::SoundCall& call : runner.lastSoundCalls())
       clicked |= call.kind == eng::SoundCall::Kind::Play && call.sound == e.sounds().find("soundSelect");
-    EXPECT_TRUE(clicked || !e.sounds().find("soundSelect").valid());
+    EXPECT_TRUE(clicked);
     return;
   }
   runner.mouseButton(false);
@@ -114,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuButtons,
                          ::testing::Values(ButtonCase{"SimpleMatch", 640, 300, false, rooms::Character_Select_LocalVS},
                                            ButtonCase{"Tournament", 640, 400, false, rooms::Character_Select_Tournament},
                                            ButtonCase{"Credits", 640, 500, true, rooms::Credits}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(MenuButtons, CreditsIgnoresAReleaseAndTheOthersAPress) {
   eng::HeadlessRunner runner(setupGame);
