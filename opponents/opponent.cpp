@@ -82,8 +82,8 @@ void ComputerOpponent::onCreate() {
       hasPoses_[f] = true;
     }
   }
-  // The idle pose's mask from the first frame on.
-  setSprite(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);
+  // The idle pose from the first frame on; its mask is the body for good.
+  takeBody(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);
 }
 
 // ------------------------------------------------------------------ step
