@@ -105,6 +105,8 @@ void placeBeside(Fighter& f, const SideRules& rules) {
   f.x = clearOfWalls(f, o->x + (wall ? kBeside : -kBeside), f.y);
 }
 
+void dashBeside(Fighter& f, const Fighter& other, double k) { f.x = clearOfWalls(f, other.x + k * f.xscale, f.y); }
+
 void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across) {
   const Fighter* o = otherFighter(f, rules);
   if (!o) return;
@@ -248,9 +250,7 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
     case Do::Dash:
       if (o) {
         f.y = o->y;
-        const double to = o->x + ev.k * f.xscale;
-        // Never into a wall: the nearest clear place toward the room's inside.
-        f.x = clearOfWalls(f, to, f.y);
+        dashBeside(f, *o, ev.k);
       }
       break;
     case Do::Across:

@@ -67,6 +67,9 @@ void placeBeside(Fighter& f, const SideRules& rules);
 // `across` px beyond the other fighter, or as far on the fighter's own side of it
 // when a wall is within `probe` px beyond it; y unchanged.
 void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across);
+// The dash beside the other fighter: x := its x + k x the fighter's mirror
+// scale, or the nearest clear place from there toward the room's inside; y unchanged.
+void dashBeside(Fighter& f, const Fighter& other, double k);
 
 // ------------------------------------------------------------------ the frame
 
@@ -125,7 +128,7 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
 enum class When { On, From, Between, Span, Below, During };
 
 enum class Do {
-  Dash,           // x := other x + k * mirror scale, y := its y
+  Dash,           // y := other y, then dashBeside by k
   Across,         // x := other x + k2 with a wall k px to its right, else + k3; y too; faces it when `flag`
   Place,          // x := other x + 30 with a wall 100 px right of it, else - 30, kept clear of walls; faces it when `flag`
   FarStep,        // 50 px beyond the other, or before it with a wall 60 px beyond; stops it and faces it

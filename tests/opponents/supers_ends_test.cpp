@@ -1,0 +1,113 @@
+// How the opponent side's specials, computer and player-two alike, leave the
+// fighter: never inside a wall wherever they place it.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "fighter/body.h"
+#include "tests/player_two/supers_fixture.h"
+
+namespace duel::testing {
+namespace {
+
+struct Placed {
+  std::string_view state;
+  std::optional<StateRef> goesOnWhile;  // a rush goes on only while player one shows this
+};
+
+const StateRef hurt = states::PlayerState_Hurt;
+const StateRef hurt2Special = states::PlayerState_Hurt2Special;
+const StateRef hurt3Special = states::PlayerState_Hurt3Special;
+
+// Every special that moves the fighter: the rushes' dashes, steps and
+// placements beside player one, the throws from above, beside and after a
+// step, and the beam after a leap.
+const Placed kComputerPlaced[] = {
+    {"IAState_Fighter1Form1Special2", hurt3Special},
+    {"IAState_Fighter2Form1Special2", hurt2Special},
+    {"IAState_TorvikIxa2Special2", hurt},
+    {"IAState_DashelSpecial2", hurt},
+    {"IAState_SelwykSpecial2", hurt3Special},
+    {"IAState_NerithUlmSpecial2", hurt},
+    {"IAState_RamselTezSpecial1", hurt},
+    {"IAState_RamselWixSpecial1", hurt},
+    {"IAState_RamselWixSpecial2", hurt},
+    {"IAState_Fighter1Form0Special2", std::nullopt},
+    {"IAState_Fighter2Form0Special2", std::nullopt},
+    {"IAState_TorvikIxaSpecial2", std::nullopt},
+    {"IAState_LucraneForm1Special1", std::nullopt},
+    {"IAState_DashelSpecial1", std::nullopt},
+    {"IAState_KarthulSpecial2", std::nullopt},
+    {"IAState_NerithSpecial2", std::nullopt},
+    {"IAState_QuenlarIxaSpecial2", std::nullopt},
+    {"IAState_ImvaraSpecial2", std::nullopt},
+    {"IAState_RamselTezSpecial2", std::nullopt},
+};
+
+// The player-two rushes keep only the far step; the throws keep their twins' placements.
+const Placed kPlayerTwoPlaced[] = {
+    {"EnemyState_Fighter2Form1Special2", hurt2Special},
+    {"EnemyState_Fighter1Form0Special2", std::nullopt},
+    {"EnemyState_Fighter2Form0Special2", std::nullopt},
+    {"EnemyState_QuenlarIxaSpecial2", std::nullopt},
+    {"EnemyState_DashelSpecial1", std::nullopt},
+    {"EnemyState_TorvikIxaSpecial2", std::nullopt},
+    {"EnemyState_LucraneForm1Special1", std::nullopt},
+};
+
+std::string caseName(std::string_view state) { return std::string(state.substr(state.find('_') + 1)); }
+
+template <class Side>
+class PlacedOn : public Side, public ::testing::WithParamInterface<Placed> {
+ protected:
+  // The last x from the fighter's own toward `dir` at which `f` overlaps no wall.
+  double againstWall(const Fighter& f, double dir) {
+    double x = f.x;
+    while (!this->engine().placeMeeting(f, x + dir, f.y, eng::typeOf<objPared>())) x += dir;
+    return x;
+  }
+
+  // Player one 30 px from the fighter, one of them against the wall, the
+  // fighter facing either way: its body stays out of the wall on every frame.
+  void checkEveryArrangement() {
+    const Placed& c = GetParam();
+    for (double wall : {-1.0, 1.0})
+      for (bool fighterAtTheWall : {true, false})
+        for (double scale : {-1.0, 1.0}) {
+          SCOPED_TRACE(::testing::Message() << (wall < 0 ? "left" : "right") << " wall, "
+                                            << (fighterAtTheWall ? "fighter" : "player one") << " against it, scale "
+                                            << scale);
+          this->begin(c.state);
+          Fighter& f = this->ia();
+          Fighter& p1 = this->hero();
+          if (fighterAtTheWall) {
+            f.x = againstWall(f, wall);
+            p1.x = f.x - wall * 30;
+          } else {
+            p1.x = againstWall(p1, wall);
+            f.x = p1.x - wall * 30;
+          }
+          f.xscale = scale;
+          this->pin_ = c.goesOnWhile;
+          for (int k = 0; k < 300 && f.state == this->special_; ++k) {
+            this->step();
+            ASSERT_FALSE(bodyInsideWalls(f)) << "image " << this->images_.back() << " at x " << f.x;
+          }
+          EXPECT_NE(f.state, this->special_);
+        }
+  }
+};
+
+using ComputerPlaced = PlacedOn<OpponentSpecials>;
+using PlayerTwoPlaced = PlacedOn<PlayerTwoSpecials>;
+
+TEST_P(ComputerPlaced, NoFrameLeavesTheFighterInsideAWall) { checkEveryArrangement(); }
+TEST_P(PlayerTwoPlaced, NoFrameLeavesTheFighterInsideAWall) { checkEveryArrangement(); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComputerPlaced, ::testing::ValuesIn(kComputerPlaced),
+                         [](const auto& info) { return caseName(info.param.state); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerTwoPlaced, ::testing::ValuesIn(kPlayerTwoPlaced),
+                         [](const auto& info) { return caseName(info.param.state); });
+
+}  // namespace
+}  // namespace duel::testing

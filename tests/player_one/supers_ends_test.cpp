@@ -1,0 +1,92 @@
+// How player one's specials leave the fighter: never inside a wall wherever
+// they place it.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "fighter/body.h"
+#include "tests/player_one/supers_fixture.h"
+
+namespace duel::testing {
+namespace {
+
+struct Placed {
+  std::string_view state;
+  std::optional<StateRef> goesOnWhile;  // a rush goes on only while the opponent shows this
+};
+
+const StateRef hurt = states::EnemyState_Damage;
+const StateRef hurt2Special = states::EnemyState_Damage2Special;
+const StateRef hurt3Special = states::EnemyState_Damage3Special;
+
+// Every special that moves the fighter: the rushes' dashes and steps, the
+// drop-ins, the far-side throw, the dash-in throws and the beam after a jump.
+const Placed kPlaced[] = {
+    {"PlayerState_Fighter1Form1Special2", hurt3Special},
+    {"PlayerState_Fighter2Form1Special2", hurt2Special},
+    {"PlayerState_SelwykSpecial2", hurt3Special},
+    {"PlayerState_RamselTezSpecial1", hurt},
+    {"PlayerState_RamselWixSpecial1", hurt},
+    {"PlayerState_RamselWixSpecial2", hurt},
+    {"PlayerState_DashelSpecial2", hurt},
+    {"PlayerState_NerithUlmSpecial2", hurt},
+    {"PlayerState_TorvikIxa2Special2", hurt},
+    {"PlayerState_Fighter1Form0Special2", std::nullopt},
+    {"PlayerState_Fighter2Form0Special2", std::nullopt},
+    {"PlayerState_DashelSpecial1", std::nullopt},
+    {"PlayerState_TorvikIxaSpecial2", std::nullopt},
+    {"PlayerState_LucraneForm1Special1", std::nullopt},
+    {"PlayerState_KarthulSpecial2", std::nullopt},
+    {"PlayerState_NerithSpecial2", std::nullopt},
+    {"PlayerState_QuenlarIxaSpecial2", std::nullopt},
+    {"PlayerState_ImvaraSpecial2", std::nullopt},
+    {"PlayerState_RamselTezSpecial2", std::nullopt},
+};
+
+std::string caseName(std::string_view state) { return std::string(state.substr(state.find('_') + 1)); }
+
+class PlacedSpecials : public SpecialsTest, public ::testing::WithParamInterface<Placed> {
+ protected:
+  // The last x from the fighter's own toward `dir` at which `f` overlaps no wall.
+  double againstWall(const Fighter& f, double dir) {
+    double x = f.x;
+    while (!engine().placeMeeting(f, x + dir, f.y, eng::typeOf<objPared>())) x += dir;
+    return x;
+  }
+};
+
+// The opponent 30 px from the fighter, one of them against the wall: each
+// placement lands beside, before or beyond the opponent, some of them on the
+// wall's side of it; whichever way the fighter faces, its body stays out of
+// the wall (a rush pose facing the wall may reach into it with its strike).
+TEST_P(PlacedSpecials, NoFrameLeavesTheFighterInsideAWall) {
+  const Placed& c = GetParam();
+  for (double wall : {-1.0, 1.0})
+    for (bool fighterAtTheWall : {true, false})
+      for (double scale : {-1.0, 1.0}) {
+        SCOPED_TRACE(::testing::Message() << (wall < 0 ? "left" : "right") << " wall, "
+                                          << (fighterAtTheWall ? "fighter" : "opponent") << " against it, scale "
+                                          << scale);
+        begin(c.state);
+        if (fighterAtTheWall) {
+          hero().x = againstWall(hero(), wall);
+          foe().x = hero().x - wall * 30;
+        } else {
+          foe().x = againstWall(foe(), wall);
+          hero().x = foe().x - wall * 30;
+        }
+        hero().xscale = scale;
+        for (int k = 0; k < 300 && hero().state == special_; ++k) {
+          if (c.goesOnWhile) foe().state = *c.goesOnWhile;
+          step();
+          ASSERT_FALSE(bodyInsideWalls(hero())) << "frame " << k + 1 << " at x " << hero().x;
+        }
+        EXPECT_NE(hero().state, special_);
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacedSpecials, ::testing::ValuesIn(kPlaced),
+                         [](const auto& info) { return caseName(info.param.state); });
+
+}  // namespace
+}  // namespace duel::testing
