@@ -158,6 +158,11 @@ void beginRelease(Fighter& f, const SideRules& rules, int hold, bool cameraBack,
   f.state = holdOf(rules, hold);
 }
 
+void endWithoutRelease(Fighter& f, const SideRules& rules) {
+  endOwnCloseUp(f.engine(), rules.closeUp);
+  f.state = rules.normal;
+}
+
 // ------------------------------------------------------------------ heads
 
 const BeamShot& straightBeam() { return kStraight; }
@@ -239,8 +244,6 @@ void makeHitbox(Fighter& f, const RushHit& h) {
                h.perSecond / eng::kFramesPerSecond, f.xscale, h.startImage);
 }
 
-void backToNormal(Fighter& f, const SideRules& rules) { f.state = rules.normal; }
-
 // Runs one event; false once the rush has left its state.
 bool run(Fighter& f, const RushRow& r, const Event& ev) {
   eng::Engine& e = f.engine();
@@ -288,8 +291,7 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       break;
     case Do::Test:
       if (!otherIn(f, rules, ev.expect)) {
-        if (ev.flag) setCameraMode(e, CameraMode::Fight);
-        backToNormal(f, rules);
+        endWithoutRelease(f, rules);
         return false;
       }
       if (ev.spend) f.ki -= kCost;
@@ -310,9 +312,8 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       if (r.projectile) fireProjectile(f, rules, 2, *r.projectile);
       return false;
     case Do::End:
-      if (ev.flag) setCameraMode(e, CameraMode::Fight);
       if (ev.spend) f.ki -= kCost;
-      backToNormal(f, rules);
+      endWithoutRelease(f, rules);
       return false;
   }
   return true;

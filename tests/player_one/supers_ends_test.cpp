@@ -1,5 +1,5 @@
 // How player one's specials leave the fighter: never inside a wall wherever
-// they place it.
+// they place it, and never with the camera stuck in the close-up.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -86,6 +86,62 @@ TEST_P(PlacedSpecials, NoFrameLeavesTheFighterInsideAWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlacedSpecials, ::testing::ValuesIn(kPlaced),
+                         [](const auto& info) { return caseName(info.param.state); });
+
+struct Rush {
+  std::string_view state;
+  StateRef confirmedBy;  // what the opponent must show on the confirmation
+  double confirmImage;   // the first confirmation
+};
+
+const Rush kRushes[] = {
+    {"PlayerState_Fighter1Form1Special2", hurt3Special, 12},
+    {"PlayerState_Fighter2Form1Special2", hurt2Special, 5},
+    {"PlayerState_SelwykSpecial2", hurt3Special, 3},
+    {"PlayerState_RamselTezSpecial1", hurt, 8},
+    {"PlayerState_RamselWixSpecial1", hurt, 7},
+    {"PlayerState_RamselWixSpecial2", hurt, 6},
+    {"PlayerState_DashelSpecial2", hurt, 3},
+    {"PlayerState_NerithUlmSpecial2", hurt, 5},
+    {"PlayerState_TorvikIxa2Special2", hurt, 2},
+};
+
+class RushEnds : public SpecialsTest, public ::testing::WithParamInterface<Rush> {};
+
+// The opponent already hurt by something else when the rush looks, and
+// untouchable: the confirmation passes with no hit of the rush's own, so
+// nothing but the rush can end its close-up. Hurt for the whole rush, every
+// later look passes and every later hit misses; hurt only until the first
+// look, a later look fails. Either way, once the rush has handed over (to
+// the normal state, or to a hold for its first frame) the camera follows the
+// fight and player one walks again.
+TEST_P(RushEnds, AConfirmationNoHitOfItsOwnMadeStillEndsTheCloseUp) {
+  const Rush& c = GetParam();
+  for (bool hurtThroughout : {true, false}) {
+    SCOPED_TRACE(hurtThroughout ? "hurt throughout" : "hurt until the first look");
+    begin(c.state);
+    foeWithoutBody();
+    const int lookFrame = framesTo(c.confirmImage);
+    int n = 0;
+    for (; n < 300 && hero().state == special_; ++n) {
+      foe().state = hurtThroughout || n < lookFrame ? c.confirmedBy : DUEL_STATE(TestState_Normal);
+      step();
+    }
+    ASSERT_NE(hero().state, special_);
+    step();
+    EXPECT_EQ(cameraMode(engine()), CameraMode::Fight) << "left in " << hero().state.name();
+    const bool walks = hero().state == states::PlayerState_Normal;
+    if (walks) {
+      const double x = hero().x;
+      runner.keyDown(eng::Key::D);
+      for (int k = 0; k < 4; ++k) step();
+      runner.keyUp(eng::Key::D);
+      EXPECT_GT(hero().x, x);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RushEnds, ::testing::ValuesIn(kRushes),
                          [](const auto& info) { return caseName(info.param.state); });
 
 }  // namespace
