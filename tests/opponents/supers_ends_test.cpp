@@ -61,41 +61,22 @@ std::string caseName(std::string_view state) { return std::string(state.substr(s
 template <class Side>
 class PlacedOn : public Side, public ::testing::WithParamInterface<Placed> {
  protected:
-  // The last x from the fighter's own toward `dir` at which `f` overlaps no wall.
-  double againstWall(const Fighter& f, double dir) {
-    double x = f.x;
-    while (!this->engine().placeMeeting(f, x + dir, f.y, eng::typeOf<objPared>())) x += dir;
-    return x;
-  }
-
   // Player one 30 px from the fighter, one of them against the wall, the
   // fighter facing either way: its body stays out of the wall on every frame.
   void checkEveryArrangement() {
     const Placed& c = GetParam();
-    for (double wall : {-1.0, 1.0})
-      for (bool fighterAtTheWall : {true, false})
-        for (double scale : {-1.0, 1.0}) {
-          SCOPED_TRACE(::testing::Message() << (wall < 0 ? "left" : "right") << " wall, "
-                                            << (fighterAtTheWall ? "fighter" : "player one") << " against it, scale "
-                                            << scale);
-          this->begin(c.state);
-          Fighter& f = this->ia();
-          Fighter& p1 = this->hero();
-          if (fighterAtTheWall) {
-            f.x = againstWall(f, wall);
-            p1.x = f.x - wall * 30;
-          } else {
-            p1.x = againstWall(p1, wall);
-            f.x = p1.x - wall * 30;
-          }
-          f.xscale = scale;
-          this->pin_ = c.goesOnWhile;
-          for (int k = 0; k < 300 && f.state == this->special_; ++k) {
-            this->step();
-            ASSERT_FALSE(bodyInsideWalls(f)) << "image " << this->images_.back() << " at x " << f.x;
-          }
-          EXPECT_NE(f.state, this->special_);
-        }
+    for (const ByAWall& by : ByAWall::all()) {
+      SCOPED_TRACE(by.text());
+      this->begin(c.state);
+      Fighter& f = this->ia();
+      by.place(this->engine(), f, this->hero());
+      this->pin_ = c.goesOnWhile;
+      for (int k = 0; k < 300 && f.state == this->special_; ++k) {
+        this->step();
+        ASSERT_FALSE(bodyInsideWalls(f)) << "image " << this->images_.back() << " at x " << f.x;
+      }
+      EXPECT_NE(f.state, this->special_);
+    }
   }
 };
 

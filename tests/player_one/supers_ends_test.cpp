@@ -45,15 +45,7 @@ const Placed kPlaced[] = {
 
 std::string caseName(std::string_view state) { return std::string(state.substr(state.find('_') + 1)); }
 
-class PlacedSpecials : public SpecialsTest, public ::testing::WithParamInterface<Placed> {
- protected:
-  // The last x from the fighter's own toward `dir` at which `f` overlaps no wall.
-  double againstWall(const Fighter& f, double dir) {
-    double x = f.x;
-    while (!engine().placeMeeting(f, x + dir, f.y, eng::typeOf<objPared>())) x += dir;
-    return x;
-  }
-};
+class PlacedSpecials : public SpecialsTest, public ::testing::WithParamInterface<Placed> {};
 
 // The opponent 30 px from the fighter, one of them against the wall: each
 // placement lands beside, before or beyond the opponent, some of them on the
@@ -61,28 +53,17 @@ class PlacedSpecials : public SpecialsTest, public ::testing::WithParamInterface
 // the wall (a rush pose facing the wall may reach into it with its strike).
 TEST_P(PlacedSpecials, NoFrameLeavesTheFighterInsideAWall) {
   const Placed& c = GetParam();
-  for (double wall : {-1.0, 1.0})
-    for (bool fighterAtTheWall : {true, false})
-      for (double scale : {-1.0, 1.0}) {
-        SCOPED_TRACE(::testing::Message() << (wall < 0 ? "left" : "right") << " wall, "
-                                          << (fighterAtTheWall ? "fighter" : "opponent") << " against it, scale "
-                                          << scale);
-        begin(c.state);
-        if (fighterAtTheWall) {
-          hero().x = againstWall(hero(), wall);
-          foe().x = hero().x - wall * 30;
-        } else {
-          foe().x = againstWall(foe(), wall);
-          hero().x = foe().x - wall * 30;
-        }
-        hero().xscale = scale;
-        for (int k = 0; k < 300 && hero().state == special_; ++k) {
-          if (c.goesOnWhile) foe().state = *c.goesOnWhile;
-          step();
-          ASSERT_FALSE(bodyInsideWalls(hero())) << "frame " << k + 1 << " at x " << hero().x;
-        }
-        EXPECT_NE(hero().state, special_);
-      }
+  for (const ByAWall& by : ByAWall::all()) {
+    SCOPED_TRACE(by.text());
+    begin(c.state);
+    by.place(engine(), hero(), foe());
+    for (int k = 0; k < 300 && hero().state == special_; ++k) {
+      if (c.goesOnWhile) foe().state = *c.goesOnWhile;
+      step();
+      ASSERT_FALSE(bodyInsideWalls(hero())) << "frame " << k + 1 << " at x " << hero().x;
+    }
+    EXPECT_NE(hero().state, special_);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlacedSpecials, ::testing::ValuesIn(kPlaced),
