@@ -70,6 +70,10 @@ int creep(Fighter& f, const eng::ObjectType& type, int dir, bool horizontal, dou
   return moved;
 }
 
+bool bodyInsideWalls(const Fighter& f) {
+  return f.engine().shapeMeeting(f, f.bareShapeAt(f.x, f.y), pared()) != nullptr;
+}
+
 void prepareBody(Fighter& f) {
   if (f.ki > 300) f.ki = 300;
   if (f.ki < 0) f.ki = 0;

@@ -32,6 +32,10 @@ void landOnFighter(Fighter& f, const eng::Instance& other);
 // `limit` pixels. Returns the pixels moved.
 int creep(Fighter& f, const eng::ObjectType& type, int dir, bool horizontal, double probe, double limit);
 
+// Whether the fighter's own body (the shape every pose but the rush poses
+// has, without their reach) overlaps a wall, the floor or the ceiling where it stands.
+bool bodyInsideWalls(const Fighter& f);
+
 inline constexpr double kGroundProbe = 10;
 inline constexpr double kWallProbe = 5;
 inline constexpr double kSlideProbe = 100;

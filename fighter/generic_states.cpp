@@ -96,10 +96,6 @@ struct HurtRule {
   std::optional<Slam> slam;
 };
 
-void endOwnCloseUp(eng::Engine& e) {
-  if (cameraMode(e) == CameraMode::FollowPlayerOne) setCameraMode(e, CameraMode::Fight);
-}
-
 void runHurt(Fighter& f, const HurtRule& r) {
   eng::Engine& e = f.engine();
   if (f.action != r.pose) {
@@ -109,7 +105,7 @@ void runHurt(Fighter& f, const HurtRule& r) {
   }
   if (r.zeroX) f.xspeed = 0;
   if (r.zeroY) f.yspeed = 0;
-  if (r.closeUp == CloseUp::EndedBefore) endOwnCloseUp(e);
+  if (r.closeUp == CloseUp::EndedBefore) endOwnCloseUp(e, CameraMode::FollowPlayerOne);
   if (fightOn(e)) {
     if (r.slam && f.grounded) {
       if (!r.slam->onlyWithoutImpact || !e.exists<objGroundHit>()) createGroundHit(e, f.x);
@@ -122,7 +118,7 @@ void runHurt(Fighter& f, const HurtRule& r) {
     if (r.push == Push::Set) f.xspeed = push;
     else f.xspeed += push;
   }
-  if (r.closeUp == CloseUp::EndedAfter) endOwnCloseUp(e);
+  if (r.closeUp == CloseUp::EndedAfter) endOwnCloseUp(e, CameraMode::FollowPlayerOne);
 }
 
 constexpr Side kP1 = Side::PlayerOne;

@@ -185,7 +185,7 @@ void runTransform(Fighter& f) {
   playSoundAlways(e, s.transformSound, s.soundPriority);
   f.keepTransformSound = true;
   f.form += 1;
-  setCameraMode(e, CameraMode::Fight);
+  endOwnCloseUp(e, s.closeUp);
   f.state = s.normal;
 }
 

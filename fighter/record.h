@@ -125,6 +125,14 @@ class Fighter : public eng::Instance, public InputFlags {
   void setInputs(const InputFlags& flags) { static_cast<InputFlags&>(*this) = flags; }
   const InputFlags& inputs() const { return *this; }
 
+  // Shows `idle`, whose mask is the character's body (every pose but the rush
+  // poses has it), and keeps that body while a pose shows no sprite, so that a
+  // fighter without a picture still stands on the floor and meets the walls.
+  void takeBody(eng::SpriteId idle) {
+    setSprite(idle);
+    setBareShape(idle);
+  }
+
   // Runs the state that `state` names, once.
   void runState() { state.run(*this); }
   // The pose for `action` and `form`: sprite, animation speed and mirroring.

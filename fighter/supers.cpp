@@ -105,6 +105,8 @@ void placeBeside(Fighter& f, const SideRules& rules) {
   f.x = clearOfWalls(f, o->x + (wall ? kBeside : -kBeside), f.y);
 }
 
+void dashBeside(Fighter& f, const Fighter& other, double k) { f.x = clearOfWalls(f, other.x + k * f.xscale, f.y); }
+
 void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across) {
   const Fighter* o = otherFighter(f, rules);
   if (!o) return;
@@ -154,6 +156,11 @@ void beginRelease(Fighter& f, const SideRules& rules, int hold, bool cameraBack,
     playSound(e, kThalm, kSoundPriority);
   }
   f.state = holdOf(rules, hold);
+}
+
+void endWithoutRelease(Fighter& f, const SideRules& rules) {
+  endOwnCloseUp(f.engine(), rules.closeUp);
+  f.state = rules.normal;
 }
 
 // ------------------------------------------------------------------ heads
@@ -237,8 +244,6 @@ void makeHitbox(Fighter& f, const RushHit& h) {
                h.perSecond / eng::kFramesPerSecond, f.xscale, h.startImage);
 }
 
-void backToNormal(Fighter& f, const SideRules& rules) { f.state = rules.normal; }
-
 // Runs one event; false once the rush has left its state.
 bool run(Fighter& f, const RushRow& r, const Event& ev) {
   eng::Engine& e = f.engine();
@@ -248,9 +253,7 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
     case Do::Dash:
       if (o) {
         f.y = o->y;
-        const double to = o->x + ev.k * f.xscale;
-        // Never into a wall: the nearest clear place toward the room's inside.
-        f.x = clearOfWalls(f, to, f.y);
+        dashBeside(f, *o, ev.k);
       }
       break;
     case Do::Across:
@@ -288,8 +291,7 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       break;
     case Do::Test:
       if (!otherIn(f, rules, ev.expect)) {
-        if (ev.flag) setCameraMode(e, CameraMode::Fight);
-        backToNormal(f, rules);
+        endWithoutRelease(f, rules);
         return false;
       }
       if (ev.spend) f.ki -= kCost;
@@ -310,9 +312,8 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       if (r.projectile) fireProjectile(f, rules, 2, *r.projectile);
       return false;
     case Do::End:
-      if (ev.flag) setCameraMode(e, CameraMode::Fight);
       if (ev.spend) f.ki -= kCost;
-      backToNormal(f, rules);
+      endWithoutRelease(f, rules);
       return false;
   }
   return true;

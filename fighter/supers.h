@@ -28,7 +28,7 @@ struct SideRules {
   CameraMode closeUp;          // the camera while a special winds up
   StateRef hold1, hold2;       // the holds of pair 1 and pair 2
   bool firstMemberFliesRight;  // player one's pair starts with the right-hand head, the others' with the left
-  StateRef normal;             // where a missed test or a finished rush goes
+  StateRef normal;             // where a missed test or a finished rush goes, the close-up ended
   StateRef otherHurt;          // the aimed-at fighter's plain hurt state
   Release diagonalSound;
   bool diagonalPlaysOwnHold;   // player one's own hold sound follows its diagonal beam
@@ -67,6 +67,9 @@ void placeBeside(Fighter& f, const SideRules& rules);
 // `across` px beyond the other fighter, or as far on the fighter's own side of it
 // when a wall is within `probe` px beyond it; y unchanged.
 void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across);
+// The dash beside the other fighter: x := its x + k x the fighter's mirror
+// scale, or the nearest clear place from there toward the room's inside; y unchanged.
+void dashBeside(Fighter& f, const Fighter& other, double k);
 
 // ------------------------------------------------------------------ the frame
 
@@ -78,7 +81,12 @@ void closeUp(Fighter& f, const SideRules& rules, Wall wall, Entry entry);
 // Both of them. True on entry.
 bool enter(Fighter& f, const SideRules& rules, int slot, Stop stop, Wall wall, Entry entry);
 // Camera back (when asked and the side allows it), ki, the release sound, the hold of `hold`.
+// The hold gives the view back to the fight on its first frame.
 void beginRelease(Fighter& f, const SideRules& rules, int hold, bool cameraBack, Release sound, bool spend);
+// Every special that ends without a release (its last image, a miss, a failed
+// confirmation) ends here: the side's normal state, and the camera back to the
+// fight if the close-up is still the side's own.
+void endWithoutRelease(Fighter& f, const SideRules& rules);
 
 // ------------------------------------------------------------------ heads
 
@@ -125,7 +133,7 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
 enum class When { On, From, Between, Span, Below, During };
 
 enum class Do {
-  Dash,           // x := other x + k * mirror scale, y := its y
+  Dash,           // y := other y, then dashBeside by k
   Across,         // x := other x + k2 with a wall k px to its right, else + k3; y too; faces it when `flag`
   Place,          // x := other x + 30 with a wall 100 px right of it, else - 30, kept clear of walls; faces it when `flag`
   FarStep,        // 50 px beyond the other, or before it with a wall 60 px beyond; stops it and faces it
@@ -135,12 +143,12 @@ enum class Do {
   HitboxOrDrain,  // with a hitbox of the kind in play nothing; else a hitbox unless the other is hurt, and the drain k
   Drain,          // the other's own hp - k
   HoldOther,      // other xspeed and yspeed := 0
-  Test,           // the other in `expect`, else (camera 0 when `flag`) back to normal;
+  Test,           // the other in `expect`, else the special ends;
                   // `spend`: ki now; `again`: the close-up again
   Diagonal,       // the diagonal beam, head offset k, glow offset k2 (`spend`: ki first)
   Beam,           // the straight beam, pair `pair`
   Projectile,     // the rush's free projectile
-  End,            // back to normal; ki when `spend`, camera 0 when `flag`
+  End,            // the special ends; ki first when `spend`
 };
 
 struct RushHit {
@@ -208,14 +216,12 @@ constexpr Event drain(double a, double b, double amount) {
 constexpr Event holdOther(double a, double b) { return {When::Between, a, b, Do::HoldOther}; }
 
 struct TestRule {
-  bool cameraOnMiss = true;
   bool spend = false;
   bool again = false;
 };
 constexpr Event test(When w, double image, StateRef expect, TestRule rule = {}) {
   Event e{w, image, 0, Do::Test};
   e.expect = expect;
-  e.flag = rule.cameraOnMiss;
   e.spend = rule.spend;
   e.again = rule.again;
   return e;
@@ -233,10 +239,9 @@ constexpr Event beam(double image, int pair) {
   e.pair = pair;
   return e;
 }
-constexpr Event end(double image, bool spend, bool cameraBack) {
+constexpr Event end(double image, bool spend) {
   Event e = from(image, Do::End);
   e.spend = spend;
-  e.flag = cameraBack;
   return e;
 }
 

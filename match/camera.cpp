@@ -193,6 +193,10 @@ void setCameraMode(eng::Engine& engine, CameraMode mode) {
   if (objCamara* r = referee(engine)) r->special = mode;
 }
 
+void endOwnCloseUp(eng::Engine& engine, CameraMode own) {
+  if (cameraMode(engine) == own) setCameraMode(engine, CameraMode::Fight);
+}
+
 void armEndOfFight(eng::Engine& engine) {
   if (objCamara* r = referee(engine)) r->setTimer(kRefereeEndTimer, kEndOfFightFrames);
 }

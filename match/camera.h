@@ -65,6 +65,9 @@ objCamara* referee(const eng::Engine& engine);
 // The camera mode; Fight when no referee stands in the room.
 CameraMode cameraMode(const eng::Engine& engine);
 void setCameraMode(eng::Engine& engine, CameraMode mode);
+// A move that held the close-up `own` gives the view back to the fight; a
+// close-up the other side has taken since is left to that side.
+void endOwnCloseUp(eng::Engine& engine, CameraMode own);
 // What the dead and win states do on entry (and on landing): the fight ends
 // five seconds after the last arming.
 void armEndOfFight(eng::Engine& engine);

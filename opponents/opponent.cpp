@@ -82,8 +82,8 @@ void ComputerOpponent::onCreate() {
       hasPoses_[f] = true;
     }
   }
-  // The idle pose's mask from the first frame on.
-  setSprite(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);
+  // The idle pose from the first frame on; its mask is the body for good.
+  takeBody(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);
 }
 
 // ------------------------------------------------------------------ step
@@ -142,7 +142,7 @@ void ComputerOpponent::onTimer(int index) {
 }
 
 void ComputerOpponent::onKeyPress(eng::Key key) {
-  if (!row_->developerKeys) return;
+  if (!answersDeveloperKeys()) return;
   StateRef next;
   switch (key) {
     case eng::Key::V:
@@ -162,6 +162,13 @@ void ComputerOpponent::onKeyPress(eng::Key key) {
   if (next.isNone()) return;
   state = next;
   setTimer(fighter_timer::kDecision, 0);
+}
+
+bool developerKeyReached(const eng::Engine& engine) {
+  const auto* o = dynamic_cast<const ComputerOpponent*>(opponent(engine));
+  if (!o || !o->answersDeveloperKeys()) return false;
+  const eng::Input& in = engine.input();
+  return in.keyPressed(eng::Key::V) || in.keyPressed(eng::Key::C) || in.keyPressed(eng::Key::B);
 }
 
 // ------------------------------------------------------------------ poses

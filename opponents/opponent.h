@@ -22,6 +22,8 @@ class ComputerOpponent : public objPlayer2 {
   void onTimer(int index) override;
   void onKeyPress(eng::Key key) override;
   void selectPose() override;
+  // Whether V, C and B start this fighter's specials and transformation.
+  virtual bool answersDeveloperKeys() const { return row_->developerKeys; }
 
   // True while `state` is one of the character's specials (the set slots
   // only), its transformation or a special hold: timer 2 leaves those alone.
@@ -40,6 +42,9 @@ class ComputerOpponent : public objPlayer2 {
   PoseTable poses_[2]{};
   bool hasPoses_[2]{};
 };
+
+// True in a frame in which V, C or B went down while the opponent answers them.
+bool developerKeyReached(const eng::Engine& engine);
 
 // The object type of a computer-opponent number (defined by setupOpponents), or nullptr.
 const eng::ObjectType* opponentType(FighterNumber n);

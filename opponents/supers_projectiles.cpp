@@ -118,7 +118,7 @@ void runProjectile(Fighter& f) {
     specials::closeUp(f, rules, r.wall, r.charge);
   }
   if (r.placement == Placement::Step && f.onImage(kStepImage))
-    if (const Fighter* p1 = specials::otherFighter(f, rules)) f.x = p1->x + r.step * f.xscale;
+    if (const Fighter* p1 = specials::otherFighter(f, rules)) specials::dashBeside(f, *p1, r.step);
   if (!f.fromImage(r.release)) return;
   specials::beginRelease(f, rules, r.slot, r.cameraBack, r.sound, r.spends);
   specials::fireProjectile(f, rules, r.pair, r.shot);

@@ -36,7 +36,7 @@ constexpr Event kFighter1Form1Special2[] = {
     hitboxOn(6,  {h1s, 0, kF1Shape, 6,  8}),
     hitboxOn(8,  {h1s, 0, kF1Shape, 8,  8}),
     hitboxOn(10, {h4s, 0, kF1Shape, 10, 8}),
-    test(When::From, 12, hurt3Special, {.cameraOnMiss = false}),
+    test(When::From, 12, hurt3Special),
     diagonal(When::From, 13, 140, 35, true),
 };
 
@@ -54,7 +54,7 @@ constexpr Event kTorvikIxa2Special2[] = {
     testOn(2, hurt, {.spend = true}),
     hitboxOrDrain(When::Below, 11, 0, {h1, 0, kTorvikShape, 4, 8}, kSlowDrain),
     hitboxOn(12, {h2s, -10, kTorvikShape, 12, 8}),
-    end(13, false, true),
+    end(13, false),
 };
 
 constexpr Event kDashelSpecial2[] = {
@@ -63,7 +63,7 @@ constexpr Event kDashelSpecial2[] = {
     testOn(3, hurt, {.again = true}),
     hitbox(When::Between, 14, 25, {h1, 0, kF2Shape, 4, 10}, true),
     drain(14, 25, kDrain),
-    end(26, true, true),
+    end(26, true),
 };
 
 // From image 13, not 14: at 30 frames a second player one's launch ends on the
@@ -83,7 +83,7 @@ constexpr Event kNerithUlmSpecial2[] = {
     hitbox(When::Between, 5, 15, {h1, 0, kF2Shape, 4, 10}, true),
     drain(5, 15, kDrain),
     hitboxOn(15, {h2, 0, kF2Shape, 4, 10}),
-    end(16, true, true),
+    end(16, true),
 };
 
 constexpr Event kRamselTezSpecial1[] = {

@@ -142,10 +142,16 @@ void Instance::destroy() {
 }
 
 Instance::Shape Instance::shapeAt(double px, double py) const {
+  return sprite_.valid() ? shapeOf(sprite_, image_, px, py) : bareShapeAt(px, py);
+}
+
+Instance::Shape Instance::bareShapeAt(double px, double py) const { return shapeOf(bareShape_, 0, px, py); }
+
+Instance::Shape Instance::shapeOf(SpriteId sprite, double image, double px, double py) const {
   Shape s;
-  if (!sprite_.valid() || !engine_) return s;
-  const SpriteDef& def = engine_->sprites().get(sprite_);
-  int img = def.imageCount > 0 ? static_cast<int>(std::floor(image_ + kImageEpsilon)) % def.imageCount : 0;
+  if (!sprite.valid() || !engine_) return s;
+  const SpriteDef& def = engine_->sprites().get(sprite);
+  int img = def.imageCount > 0 ? static_cast<int>(std::floor(image + kImageEpsilon)) % def.imageCount : 0;
   if (img < 0) img += def.imageCount;
   const MaskRect& m = def.mask(img);
   if (m.empty() || xscale == 0 || yscale == 0) return s;
@@ -499,8 +505,11 @@ bool Engine::overlap(const Instance::Shape& a, const Instance::Shape& b) const {
 
 Instance* Engine::placeMeeting(const Instance& self, double px, double py, const ObjectType& type) const {
   if (liveCount(type) == 0) return nullptr;
-  Instance::Shape s = self.shapeAt(px, py);
-  if (!s.present) return nullptr;
+  return shapeMeeting(self, self.shapeAt(px, py), type);
+}
+
+Instance* Engine::shapeMeeting(const Instance& self, const Instance::Shape& s, const ObjectType& type) const {
+  if (!s.present || liveCount(type) == 0) return nullptr;
   for (const auto& i : state_.instances) {
     if (i.get() == &self || !i->live() || !i->is(type)) continue;
     if (overlap(s, i->shape())) return i.get();

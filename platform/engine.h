@@ -129,6 +129,10 @@ class Instance {
 
   SpriteId sprite() const { return sprite_; }
   void setSprite(SpriteId s) { sprite_ = s; }  // keeps the image position and the speed
+  // The shape kept while the instance shows no sprite: the mask of this
+  // sprite's first image. None (the default): no sprite, no shape.
+  SpriteId bareShape() const { return bareShape_; }
+  void setBareShape(SpriteId s) { bareShape_ = s; }
   // Gives the instance a sprite together with that sprite's own default animation rate.
   void setSpriteWithRate(SpriteId s);
   int imageCount() const;
@@ -163,6 +167,8 @@ class Instance {
   };
   Shape shapeAt(double px, double py) const;
   Shape shape() const { return shapeAt(x, y); }
+  // The bare shape at (px, py), whether a sprite shows or not.
+  Shape bareShapeAt(double px, double py) const;
 
   // Events.
   virtual void onCreate() {}
@@ -185,6 +191,7 @@ class Instance {
   Engine* engine_ = nullptr;
   InstanceId id_;
   SpriteId sprite_;
+  SpriteId bareShape_;
   double image_ = 0;
   double prevImage_ = -std::numeric_limits<double>::infinity();
   std::array<int, kTimers> timers_{};
@@ -200,6 +207,7 @@ class Instance {
   // The per-type tables of the room this instance belongs to.
   TypeTables* tables_ = nullptr;
   void countLive(int delta);
+  Shape shapeOf(SpriteId sprite, double image, double px, double py) const;
 };
 
 // CRTP base: `class objFoo : public eng::Object<objFoo, ParentClass>`.
@@ -351,6 +359,8 @@ class Engine {
 
   // `self`'s mask placed at (px, py) against every live instance of `type`, self excluded.
   Instance* placeMeeting(const Instance& self, double px, double py, const ObjectType& type) const;
+  // The same with a shape of `self`'s own choosing.
+  Instance* shapeMeeting(const Instance& self, const Instance::Shape& s, const ObjectType& type) const;
   bool touching(const Instance& a, const Instance& b) const;
   // Distance between the two bounding boxes, 0 when they overlap.
   double gap(const Instance& a, const Instance& b) const;

@@ -76,10 +76,10 @@ void PlayerOneCharacter::onCreate() {
   fillMoveSlots(*this, r);
 
   poses_ = resolvePoses(engine().sprites(), r);
-  // Until the first pose selection the fighter stands idle; the sprite also
-  // gives it the mask its ground and wall tests need.
+  // Until the first pose selection the fighter stands idle; the idle sprite
+  // is also its body for the ground and wall tests.
   const ResolvedPose& idle = poses_.forForm(r, 0)[static_cast<std::size_t>(actionCode(Action::Idle))];
-  setSprite(idle.sprite);
+  takeBody(idle.sprite);
   imageSpeed = idle.speed;
 }
 

@@ -108,7 +108,7 @@ void runProjectile(Fighter& f) {
   const int slot = number(r.slot);
   if (shared::enter(f, kRules, slot, r.stop, shared::Wall::WhileNone, r.entry)) placeFirst(f, r.placement);
   if (r.placement == Placement::DashIn && f.onImage(kDashInImage))
-    if (const Fighter* o = other(f)) f.x = o->x + r.dashK * f.xscale;
+    if (const Fighter* o = other(f)) shared::dashBeside(f, *o, r.dashK);
   if (!f.fromImage(r.release)) return;
   shared::beginRelease(f, kRules, slot, false, r.sound, true);
   shared::fireProjectile(f, kRules, number(r.heads), r.shot);

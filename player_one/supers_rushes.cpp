@@ -34,7 +34,7 @@ constexpr Event kFighter1Form1Special2[] = {
     hitboxOn(6,  {special,  0, kF1Shape, 6,  k8}),
     hitboxOn(8,  {special,  0, kF1Shape, 8,  k8}),
     hitboxOn(10, {special4, 0, kF1Shape, 10, k8}),
-    test(When::From, 12, hurt3Special, {.cameraOnMiss = false}),
+    test(When::From, 12, hurt3Special),
     diagonal(When::From, 13, 140, 35, true),
 };
 
@@ -52,7 +52,7 @@ constexpr Event kSelwykSpecial2[] = {
     dash(1, 45),
     hitboxOn(2, {special4, 0, kF1Shape, 10, k8}),
     testOn(3, hurt3Special, {.spend = true}),
-    testOn(14, hurt3Special, {.cameraOnMiss = false}),
+    testOn(14, hurt3Special),
     diagonal(When::On, 14, 125, 20, false),
 };
 
@@ -91,7 +91,7 @@ constexpr Event kDashelSpecial2[] = {
     testOn(3, hurt, {.again = true}),
     hitbox(When::Between, 14, 25, {special, 0, kF2Shape, 4, k12}, true),
     drain(14, 25, kDrain),
-    end(26, true, true),
+    end(26, true),
 };
 
 constexpr Event kNerithUlmSpecial2[] = {
@@ -101,7 +101,7 @@ constexpr Event kNerithUlmSpecial2[] = {
     hitbox(When::Between, 5, 15, {special, 0, kF2Shape, 4, k10}, true),
     drain(5, 15, kDrain),
     hitboxOn(15, {HitKind::objHitbox2, 0, kF2Shape, 4, k10}),
-    end(16, true, true),
+    end(16, true),
 };
 
 constexpr Event kTorvikIxa2Special2[] = {
@@ -109,7 +109,7 @@ constexpr Event kTorvikIxa2Special2[] = {
     hitboxOrDrain(When::Span, 0, 11, {HitKind::objHitbox, 0, kTorvikShape, 4, k8}, kDrain),
     testOn(2, hurt, {.spend = true}),
     hitboxOn(12, {special2, -10, kTorvikShape, 12, k8}),
-    end(13, false, false),
+    end(13, false),
 };
 
 constexpr shared::Wall whileNone = shared::Wall::WhileNone;

@@ -19,6 +19,7 @@ class PlayerTwoFighter : public ComputerOpponent {
   void onStep() override;
   void onTimer(int index) override;
   void onKeyPress(eng::Key key) override;
+  bool answersDeveloperKeys() const override { return false; }
 
  protected:
   const std::array<std::string, kSlotCount>& slotPlan() const override;

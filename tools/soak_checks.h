@@ -6,19 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "fighter/body.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"
+#include "opponents/opponent.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
 namespace soak {
 
-// A fighter may pass through a wall or leave the room for a moment (a rush or
-// a teleport ends the next frame or so); longer than this is stuck.
+// A fighter may leave the room for a moment; longer than this is stuck. Its
+// body inside a wall or the floor, or no body at all, is a fault on any frame.
 inline constexpr int kStuckFrames = 15;
-// Twenty seconds' worth of frames away from the fight camera.
+// Twenty seconds' worth of frames away from the fight camera, counted from
+// the last press of a developer key: each one restarts a special.
 inline constexpr int kCameraAwayFrames = 20 * eng::kFramesPerSecond;
 inline constexpr std::size_t kMaxInstances = 2000;
 // ki is clamped to 0..300 at the start of each fighter step; a frame's hits,
@@ -35,6 +38,7 @@ class FrameChecks {
         return i->type().name() + " has a position or speed that is not finite";
     if (!duel::rooms::isFightRoom(e.room())) return {};
 
+    if (duel::developerKeyReached(e)) cameraAway_ = 0;
     if (duel::cameraMode(e) != duel::CameraMode::Fight) {
       if (++cameraAway_ > kCameraAwayFrames)
         return "camera mode " + std::to_string(duel::cameraModeCode(duel::cameraMode(e))) + " for more than " +
@@ -54,7 +58,6 @@ class FrameChecks {
  private:
   struct Counts {
     int outside = 0;
-    int inWall = 0;
   };
 
   static std::string fighter(const eng::Engine& e, const duel::Fighter* f, Counts& c) {
@@ -64,20 +67,19 @@ class FrameChecks {
       if (!std::isfinite(v)) return name + ": a record value is not finite";
     if (f->ki < -kKiSlack || f->ki > 300 + kKiSlack)
       return name + ": ki " + std::to_string(f->ki) + " far outside 0..300";
-    // The body's centre, not the origin: pinned under the ceiling the origin sits above the room's top edge.
     const eng::Instance::Shape body = f->shape();
-    const double cx = body.present ? (body.box.left + body.box.right) / 2 : f->x;
-    const double cy = body.present ? (body.box.top + body.box.bottom) / 2 : f->y;
+    if (!body.present) return name + " has no body at (" + std::to_string(f->x) + ", " + std::to_string(f->y) + ")";
+    // The body's centre, not the origin: pinned under the ceiling the origin sits above the room's top edge.
+    const double cx = (body.box.left + body.box.right) / 2;
+    const double cy = (body.box.top + body.box.bottom) / 2;
     const bool outside = cx < 0 || cy < 0 || cx > e.roomWidth() || cy > e.roomHeight();
     c.outside = outside ? c.outside + 1 : 0;
     if (c.outside > kStuckFrames)
       return name + " outside the room for " + std::to_string(c.outside) + " frames at (" + std::to_string(f->x) + ", " +
              std::to_string(f->y) + ")";
-    const bool inWall = e.placeMeeting(*f, f->x, f->y, eng::typeOf<duel::objPared>()) != nullptr;
-    c.inWall = inWall ? c.inWall + 1 : 0;
-    if (c.inWall > kStuckFrames)
-      return name + " inside a wall or the floor for " + std::to_string(c.inWall) + " frames at (" +
-             std::to_string(f->x) + ", " + std::to_string(f->y) + ")";
+    if (duel::bodyInsideWalls(*f))
+      return name + " inside a wall or the floor at (" + std::to_string(f->x) + ", " + std::to_string(f->y) +
+             ") in " + std::string(f->state.name());
     return {};
   }
 

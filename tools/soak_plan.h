@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/input.h"
 
 namespace soak {
@@ -41,6 +42,9 @@ struct Plan {
   // Some fights get an early F5 of their own (0: none).
   std::uint64_t earlyRestart = 0;
 };
+
+// Ninety seconds' worth of frames: when a fight with no knock-out gets its F5.
+inline constexpr std::uint64_t kDefaultLimit = 90 * eng::kFramesPerSecond;
 
 // The frame the fight is entered after; the script starts with the next one.
 inline constexpr std::uint64_t kStartFrame = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // What the special-move tests of every side look at: the sounds each frame
-// started, the heads and glow of a side, and whether a fighter sits in a wall.
+// started, the heads and glow of a side, and whether a fighter sits in a wall;
+// and the ways to stand a special's user and the other fighter by a wall.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,34 @@
 #include "platform/headless.h"
 
 namespace duel::testing {
+
+// The user of a special and the other fighter 30 px apart, one of them
+// against the wall on side `wall` (-1 left, 1 right), the user given `scale`.
+struct ByAWall {
+  double wall;
+  bool userAtTheWall;
+  double scale;
+
+  static std::vector<ByAWall> all() {
+    std::vector<ByAWall> out;
+    for (double wall : {-1.0, 1.0})
+      for (bool user : {true, false})
+        for (double scale : {-1.0, 1.0}) out.push_back({wall, user, scale});
+    return out;
+  }
+  std::string text() const {
+    return std::string(wall < 0 ? "left" : "right") + " wall, " + (userAtTheWall ? "user" : "other fighter") +
+           " against it, scale " + (scale < 0 ? "-1" : "1");
+  }
+  void place(const eng::Engine& e, Fighter& user, Fighter& other) const {
+    Fighter& at = userAtTheWall ? user : other;
+    Fighter& off = userAtTheWall ? other : user;
+    // The last x toward the wall at which the body still overlaps none.
+    while (!e.placeMeeting(at, at.x + wall, at.y, eng::typeOf<objPared>())) at.x += wall;
+    off.x = at.x - wall * 30;
+    user.xscale = scale;
+  }
+};
 
 class SpecialsProbe {
  public:

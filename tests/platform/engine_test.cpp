@@ -392,6 +392,49 @@ TEST_F(EngineTest, MaskTestsFollowMirroringAndRotation) {
   EXPECT_FALSE(e.pointIn(wall, 108, 100));
 }
 
+// An instance that shows no sprite keeps the shape it was given for that
+// case: the first image's mask of that sprite, whatever its own image, in
+// mask tests and in the collision phase alike. A shown sprite's own mask wins.
+TEST_F(EngineTest, AnInstanceWithoutASpriteKeepsItsBareShape) {
+  eng::SpriteDef body;
+  body.name = "t_body";
+  body.width = body.height = 64;
+  body.imageCount = 3;
+  body.masks = {eng::MaskRect{-5, -10, 5, 10}, eng::MaskRect{-30, -10, 30, 10}, eng::MaskRect{-30, -10, 30, 10}};
+  const eng::SpriteId bodyId = e.sprites().add(body);
+  box(e, "t_thin", -1, -1, 1, 1);
+  plainRoom(e, "r");
+  e.start();
+  auto& wall = e.create<TWall>(100, 100);  // box from 92 to 108
+  auto& f = e.create<TChild>(80, 100);
+  const eng::ObjectType& walls = eng::typeOf<TWall>();
+
+  f.setSprite(eng::SpriteId::none());
+  EXPECT_FALSE(f.shape().present);
+  EXPECT_EQ(e.placeMeeting(f, 100, 100, walls), nullptr);
+
+  f.setBareShape(bodyId);
+  f.setImage(1.5);
+  ASSERT_TRUE(f.shape().present);
+  EXPECT_EQ(f.shape().box.left, 75);  // image 0's mask, not image 1's
+  EXPECT_EQ(f.shape().box.right, 85);
+  EXPECT_EQ(f.shape().box.top, 90);
+  EXPECT_EQ(e.placeMeeting(f, 86, 100, walls), nullptr);     // right edge 91
+  EXPECT_EQ(e.placeMeeting(f, 88, 100, walls), &wall);       // right edge 93
+  EXPECT_DOUBLE_EQ(e.gap(f, wall), 7);
+  frames(1);
+  EXPECT_TRUE(events().empty());
+  f.x = 88;
+  frames(1);
+  ASSERT_EQ(events().size(), 1u);
+  EXPECT_EQ(events().front(), "child touches wall in frame 2");
+
+  f.setSprite(e.sprites().find("t_thin"));
+  EXPECT_EQ(f.shape().box.left, 87);
+  EXPECT_EQ(f.shape().box.right, 89);
+  EXPECT_EQ(e.placeMeeting(f, 88, 100, walls), nullptr);
+}
+
 TEST_F(EngineTest, ImageHelpersFireOnceOnEachImageAtEverySpeed) {
   box(e, "t_anim", -8, -8, 8, 8, 8);
   plainRoom(e, "r");
