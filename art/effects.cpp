@@ -17,7 +17,7 @@ namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kChest = 40;  // how far below the origin blasts and sparks sit
+constexpr double kChest = 40;  // how far below the origin a blast sits
 
 struct Energy {
   Argb core, mid, outer;
@@ -261,7 +261,7 @@ void blast(Canvas& c, int image, const Energy& e) {
 
 void spark(Canvas& c, int image, const Energy& e, int images) {
   const double t = (image + 1.0) / images;
-  const double y = kChest;
+  const double y = 0;
   const double fadeOut = 1 - std::max(0.0, t - 0.5) * 2;
   c.fillCircle({0, y}, 10 + 18 * t, Paint::radial({0, y}, 10 + 18 * t, fade(e.mid, 0.8 * fadeOut), withAlpha(e.outer, 0)));
   for (int i = 0; i < 8; ++i) {
@@ -273,10 +273,10 @@ void spark(Canvas& c, int image, const Energy& e, int images) {
   if (t < 0.6) c.fillCircle({0, y}, 7 * (1 - t), Paint::solid(e.core));
 }
 
-void fireball(Canvas& c, int image, int images, double yCentre, double size) {
+void fireball(Canvas& c, int image, int images, double size) {
   const double t = (image + 1.0) / images;
   const double fadeOut = t < 0.5 ? 1 : 1 - (t - 0.5) * 1.8;
-  const Pt at{0, yCentre};
+  const Pt at{0, 0};
   c.fillCircle(at, size * (0.5 + 0.5 * t), Paint::radial(at, size * (0.5 + 0.5 * t), fade(rgb(255, 200, 80), fadeOut),
                                                          withAlpha(rgb(200, 40, 10), 0)));
   for (int i = 0; i < 7; ++i) {
@@ -309,7 +309,7 @@ void groundHit(Canvas& c, int image, int images) {
 }
 
 void clash(Canvas& c, int image, int images) {
-  fireball(c, image, images, 0, 40);
+  fireball(c, image, images, 40);
   const double t = (image + 1.0) / images;
   rays(c, {0, 0}, 14 + 20 * t, 30 + 30 * t, 10, 0.3, 2.5 * (1 - t) + 0.5, fade(rgb(255, 255, 255), 1 - t));
 }
@@ -419,15 +419,16 @@ std::vector<Effect> effectTable() {
                  }});
   }
 
-  t.push_back({std::string(names::kHitSpark), 72, 104, 36, 12, 6, {-10, kChest - 10, 10, kChest + 10}, 0.5,
+  // The hit effects are centred on their origin: they are made on the victim's chest.
+  t.push_back({std::string(names::kHitSpark), 72, 72, 36, 36, 6, box(10, 10), 0.5,
                [](Canvas& c, int i) {
-                 centre(c, 36, 12, false);
+                 centre(c, 36, 36, false);
                  spark(c, i, {rgb(255, 255, 255), rgb(255, 230, 120), rgb(255, 120, 40)}, 6);
                }});
-  t.push_back({std::string(names::kProjectileHit), 96, 120, 48, 20, 7, {-14, kChest - 14, 14, kChest + 14}, 0.5,
+  t.push_back({std::string(names::kProjectileHit), 96, 96, 48, 48, 7, box(14, 14), 0.5,
                [](Canvas& c, int i) {
-                 centre(c, 48, 20, false);
-                 fireball(c, i, 7, kChest, 36);
+                 centre(c, 48, 48, false);
+                 fireball(c, i, 7, 36);
                }});
   t.push_back({std::string(names::kGroundHit), 144, 56, 72, 55, 6, {-40, -20, 40, 0}, 0.5, [](Canvas& c, int i) {
                  centre(c, 72, 55, false);

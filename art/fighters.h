@@ -31,11 +31,6 @@ std::string portraitName(int fighterType);
 // The two poses that double as rush shapes and so reach out in front.
 bool isShapePose(const std::string& spriteName);
 
-// What flies from a fighter's hands (beam heads, hand glows, projectiles) is
-// drawn centred on its origin, while a fighter's origin lies 9 px above its
-// head: the moves place those objects by the fighter's chest, this far below.
-inline constexpr double kChestBelowOrigin = 45;
-
 inline constexpr int kFaceSize = 64;
 inline constexpr int kPortraitSize = 192;
 

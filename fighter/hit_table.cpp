@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "art/catalogue.h"
+#include "fighter/chest.h"
 #include "fighter/generic_states.h"
 #include "match/camera.h"
 #include "shell/globals.h"
@@ -95,24 +97,25 @@ void endCloseUp(eng::Engine& e) {
 // held beams the once-every-14-frames gate. False when the contact does nothing more.
 bool takeContact(Fighter& victim, HittingObject& obj, Touch t) {
   eng::Engine& e = victim.engine();
+  const BodyPoint hit = chestOf(victim);
   switch (t.what) {
     case Touch::What::Hitbox:
-      createHitSpark(e, victim.x, victim.y);
+      createHitSpark(e, hit.x, hit.y);
       obj.destroy();
       return true;
     case Touch::What::Blast:
-      // The blast removes itself on contact.
-      burstAt(e, obj.x, obj.y);
+      // At the blast, as high as hits show on the victim; the blast removes itself.
+      burstAt(e, obj.x, hit.y);
       return true;
     case Touch::What::HeldBeam:
       if (!victim.canHurt) return false;
       victim.canHurt = false;
-      createHitSpark(e, victim.x, victim.y);
+      createHitSpark(e, hit.x, hit.y);
       victim.setTimer(fighter_timer::kBeamHurt, kBeamHurtFrames);
       return true;
     case Touch::What::FreeProjectile:
       obj.destroy();
-      createHitSpark(e, victim.x, victim.y, "sExplosion2");
+      createHitSpark(e, hit.x, hit.y, art::names::kProjectileHit);
       return true;
   }
   return false;
@@ -197,7 +200,7 @@ void requireHitTableSounds(const eng::Engine& engine) {
   for (const BlockedRow& r : kPlayerOneBlockedRows) need(r.sound);
   for (const HitRow& r : kOpponentRows) need(r.sound);
   need("soundCombo");
-  engine.sprites().require("sExplosion2");
+  engine.sprites().require(art::names::kProjectileHit);
 }
 
 void objPlayer1::declare(eng::ObjectType& type) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "art/catalogue.h"
-#include "art/fighters.h"
+#include "fighter/chest.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
 #include "shell/globals.h"
@@ -59,12 +59,13 @@ bool aimsRight(const Fighter& f, const SideRules& rules) {
 void faceOther(Fighter& f, const Fighter& other) { f.xscale = clearlyBelow(other.x, f.x) ? 1 : -1; }
 
 SpecialHead& createHead(eng::Engine& e, const SideRules& rules, int pair, bool right, double x, double y) {
-  return static_cast<SpecialHead&>(
-      e.create(specialHeadType(rules.side, headMember(rules, pair, right)), x, y + art::kChestBelowOrigin));
+  const BodyPoint at = chestAt(x, y);
+  return static_cast<SpecialHead&>(e.create(specialHeadType(rules.side, headMember(rules, pair, right)), at.x, at.y));
 }
 
 SpecialGlow& createGlow(eng::Engine& e, Side side, double x, double y, std::string_view sprite, double angle) {
-  auto& g = static_cast<SpecialGlow&>(e.create(specialGlowType(side), x, y + art::kChestBelowOrigin));
+  const BodyPoint at = chestAt(x, y);
+  auto& g = static_cast<SpecialGlow&>(e.create(specialGlowType(side), at.x, at.y));
   if (!sprite.empty()) g.setSpriteWithRate(e.sprites().require(sprite));
   g.angle = angle;
   return g;

@@ -47,9 +47,9 @@ int headMember(const SideRules& rules, int pair, bool right);
 bool aimsRight(const Fighter& f, const SideRules& rules);
 void faceOther(Fighter& f, const Fighter& other);
 
-// A head of the pair at (x, y) by the fighter's origin; it is placed by the chest.
+// A head of the pair for a fighter whose origin stands at (x, y), made on that chest.
 SpecialHead& createHead(eng::Engine& e, const SideRules& rules, int pair, bool right, double x, double y);
-// The hand glow at (x, y) by the origin; an empty sprite keeps its own.
+// The hand glow, likewise on the chest; an empty sprite keeps its own.
 SpecialGlow& createGlow(eng::Engine& e, Side side, double x, double y, std::string_view sprite, double angle);
 
 // Whether `f` placed at (x, y) would overlap a stage wall.

@@ -200,17 +200,28 @@ TEST_F(HitTableTest, EveryRowOnTheOpponentByKindOfOpponent) {
   }
 }
 
-TEST_F(HitTableTest, HitboxesLeaveASparkAtTheVictimAndBlastsABurstAtTheBlast) {
+// A fighter's origin lies above its head: every hit shows 45 px below it, on the chest
+// (a blast's burst at the blast's own x).
+TEST_F(HitTableTest, HitsShowOnTheVictimsChest) {
   spawn(foe(), hero(), K::objHitbox1);
   ASSERT_EQ(engine().count<objHit>(), 1);
   EXPECT_EQ(engine().first<objHit>()->x, hero().x);
-  EXPECT_EQ(engine().first<objHit>()->y, hero().y);
+  EXPECT_EQ(engine().first<objHit>()->y, hero().y + 45);
+  EXPECT_EQ(engine().first<objHit>()->sprite(), engine().sprites().find("sHit"));
   EXPECT_TRUE(engine().explosions().empty());
 
   spawn(hero(), foe(), kBlast);
   ASSERT_EQ(engine().explosions().size(), 1u);
+  EXPECT_EQ(engine().explosions()[0].y, foe().y + 45);
   EXPECT_EQ(engine().explosions()[0].color, eng::Color(255, 255, 0));
   EXPECT_EQ(engine().explosions()[0].size, 0.5);
+
+  engine().destroyAll(eng::typeOf<objHit>());
+  spawn(hero(), foe(), kFreeProjectile);
+  ASSERT_EQ(engine().count<objHit>(), 1);
+  EXPECT_EQ(engine().first<objHit>()->x, foe().x);
+  EXPECT_EQ(engine().first<objHit>()->y, foe().y + 45);
+  EXPECT_EQ(engine().first<objHit>()->sprite(), engine().sprites().find("sExplosion2"));
 }
 
 TEST_F(HitTableTest, ComboCountingFollowsTheAttackersMove) {

@@ -447,12 +447,13 @@ TEST_F(HittingTest, StandingFighterBlastFliesOverTheFloor) {
 }
 
 TEST_F(HittingTest, BlastReachingTheOtherFighterOnlyGoes) {
-  // One effect: the fighter's own, at the blast; the blast adds none.
+  // One effect: the fighter's own, at the blast on the fighter's chest; the blast adds none.
   const double fx = foe().x, fy = foe().y;
   inStep([=](eng::Engine& e) { createBlast(e, BlastKind::objBullet1, fx - 2, fy - 5, 0); });
   EXPECT_FALSE(exists(blastType(BlastKind::objBullet1)));
   ASSERT_EQ(bursts().size(), 1u);
   EXPECT_EQ(bursts()[0].x, fx - 2);
+  EXPECT_EQ(bursts()[0].y, fy + 45);
   // A blast of the fighter's own side passes it.
   const double hx = hero().x, hy = hero().y;
   Blast* own = nullptr;

@@ -13,6 +13,9 @@
 
 namespace duel::testing {
 
+// Heads and hand glows show on the fighter's chest, this far below its origin.
+inline constexpr double kChest = 45;
+
 // The user of a special and the other fighter 30 px apart, one of them
 // against the wall on side `wall` (-1 left, 1 right), the user given `scale`.
 struct ByAWall {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "art/fighters.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/supers.h"

@@ -113,12 +113,12 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_TRUE(h->hasAura);
       EXPECT_DOUBLE_EQ(h->vspeed, -30);
       EXPECT_DOUBLE_EQ(std::abs(h->hspeed), 36);
-      EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y - 103 + art::kChestBelowOrigin);
+      EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y - 103 + kChest);
       EXPECT_EQ(name(h->aura), "draskTrailRight");
       EXPECT_EQ(h->auraAngle, h->hspeed > 0 ? 40 : 140);
       EXPECT_EQ(h->angle, h->hspeed > 0 ? 220 : 140);
       ASSERT_NE(body(), nullptr);
-      EXPECT_DOUBLE_EQ(body()->y, f.y - 15 + art::kChestBelowOrigin);
+      EXPECT_DOUBLE_EQ(body()->y, f.y - 15 + kChest);
       EXPECT_TRUE(probe_.lastFrameStarted("soundThalm"));
       break;
     case Follow::Beam:
@@ -134,7 +134,7 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_FALSE(h->hasAura);
       EXPECT_DOUBLE_EQ(std::abs(h->hspeed), 36);
       EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + (h->hspeed > 0 ? 20 : -20));
-      EXPECT_DOUBLE_EQ(h->y, f.y - 6 + art::kChestBelowOrigin);
+      EXPECT_DOUBLE_EQ(h->y, f.y - 6 + kChest);
       EXPECT_EQ(name(h->sprite()), "sFighter2Special");
       EXPECT_EQ(body(), nullptr);
       EXPECT_TRUE(engine().exists<objFlash2>());

@@ -100,7 +100,7 @@ TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * c.speed);
     EXPECT_DOUBLE_EQ(h->vspeed, 0);
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.head);
-    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin);
+    EXPECT_DOUBLE_EQ(h->y, f.y + kChest);
     EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
     EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
     EXPECT_EQ(name(h->aura), right ? c.trailRight : c.trailLeft);
@@ -110,7 +110,7 @@ TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
     SpecialGlow* g = body();
     ASSERT_NE(g, nullptr);
     EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
-    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin);
+    EXPECT_DOUBLE_EQ(g->y, f.y + kChest);
     EXPECT_EQ(g->angle, right ? 0 : 180);
     EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
     EXPECT_TRUE(engine().exists<objFlash2>());
@@ -244,7 +244,7 @@ TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * c.sx);
     EXPECT_DOUBLE_EQ(h->vspeed, c.sy);
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.dx);
-    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + art::kChestBelowOrigin);
+    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + kChest);
     EXPECT_EQ(name(h->sprite()), c.sprite);
     if (c.ownScale) {
       EXPECT_EQ(h->xscale, f.xscale);

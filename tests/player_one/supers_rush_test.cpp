@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "art/fighters.h"
+#include "art/sounds.h"
 
 #include "tests/player_one/expected_rows.h"
 #include "tests/player_one/supers_fixture.h"
@@ -166,13 +166,13 @@ TEST_F(SpecialsTest, DiagonalBeamClimbsTowardTheOpponent) {
   EXPECT_DOUBLE_EQ(h->hspeed, 36);
   EXPECT_DOUBLE_EQ(h->vspeed, -30);
   EXPECT_DOUBLE_EQ(h->x - h->hspeed, hero().x + 140);
-  EXPECT_DOUBLE_EQ(h->y - h->vspeed, hero().y - 103 + art::kChestBelowOrigin);
+  EXPECT_DOUBLE_EQ(h->y - h->vspeed, hero().y - 103 + kChest);
   EXPECT_EQ(h->angle, 220);
   EXPECT_EQ(h->auraAngle, 40);
   EXPECT_EQ(name(h->aura), "draskTrailRight");
   ASSERT_NE(glow(), nullptr);
   EXPECT_DOUBLE_EQ(glow()->x, hero().x + 35);
-  EXPECT_DOUBLE_EQ(glow()->y, hero().y - 15 + art::kChestBelowOrigin);
+  EXPECT_DOUBLE_EQ(glow()->y, hero().y - 15 + kChest);
   EXPECT_EQ(glow()->angle, 40);
   EXPECT_TRUE(engine().exists<objFlash2>());
 }

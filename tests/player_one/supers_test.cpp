@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "art/fighters.h"
-
 #include "art/catalogue.h"
+#include "art/sounds.h"
 #include "tests/player_one/expected_rows.h"
 #include "tests/player_one/supers_fixture.h"
 
@@ -137,7 +136,7 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * r.speed) << at << ": speed S";
     EXPECT_DOUBLE_EQ(h->vspeed, 0) << at;
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.head) << at << ": head offset D";  // moved once since
-    EXPECT_DOUBLE_EQ(h->y, f.y + art::kChestBelowOrigin) << at;
+    EXPECT_DOUBLE_EQ(h->y, f.y + kChest) << at;
     EXPECT_EQ(name(h->sprite()), firesRight ? r.headRight : r.headLeft) << at << ": head sprite";
     EXPECT_EQ(h->xscale, !firesRight && r.leftMirrored ? -1 : 1) << at << ": head mirroring";
     EXPECT_EQ(name(h->aura), firesRight ? r.trailRight : r.trailLeft) << at << ": trail";
@@ -147,7 +146,7 @@ TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
     SpecialGlow* g = glow();
     ASSERT_NE(g, nullptr) << at << ": hand glow";
     EXPECT_DOUBLE_EQ(g->x, f.x + dir * r.glow) << at << ": glow offset d";
-    EXPECT_DOUBLE_EQ(g->y, f.y + art::kChestBelowOrigin) << at;
+    EXPECT_DOUBLE_EQ(g->y, f.y + kChest) << at;
     EXPECT_EQ(g->angle, firesRight ? 0 : 180) << at << ": glow angle";
     EXPECT_EQ(name(g->sprite()), r.glowSprite.empty() ? art::names::kHandGlow : r.glowSprite) << at << ": glow sprite";
     EXPECT_EQ(engine().exists<objFlash2>(), r.flash) << at << ": flash";
@@ -343,7 +342,7 @@ TEST_P(ProjectileRows, PlacementReleaseFrameTheProjectileAndTheSpeedStop) {
     EXPECT_DOUBLE_EQ(h->hspeed, dir * r.sx) << at << ": horizontal speed";
     EXPECT_DOUBLE_EQ(h->vspeed, r.sy) << at << ": vertical speed";
     EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.dx) << at << ": horizontal offset";
-    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.dy + art::kChestBelowOrigin) << at << ": vertical offset";
+    EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + r.dy + kChest) << at << ": vertical offset";
     EXPECT_EQ(name(h->sprite()), r.sprite) << at << ": sprite";
     const Mirror m = firesRight ? r.right : r.left;
     EXPECT_EQ(h->xscale, m == Mirror::fightersOwn ? f.xscale : m == Mirror::mirrored ? -1 : 1) << at << ": mirroring";

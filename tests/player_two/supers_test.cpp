@@ -313,7 +313,7 @@ TEST_P(PlayerTwoProjectiles, ThrowsAtTheTablesSpeedsAndKeepsTheCameraToTheHold) 
   const bool right = !(hero().x < f.x - kTol);
   EXPECT_DOUBLE_EQ(h->hspeed, (right ? 1 : -1) * c.sx);
   EXPECT_DOUBLE_EQ(h->vspeed, c.sy);
-  EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + art::kChestBelowOrigin);
+  EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + kChest);
   step();
   EXPECT_EQ(ref().special, CameraMode::Fight);
 }
