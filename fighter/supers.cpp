@@ -26,9 +26,6 @@ constexpr std::string_view kDiagonalHeadRight = "drask5";
 constexpr std::string_view kDiagonalHeadLeft = "drask4";
 constexpr int kDiagonalTrail = 22;
 
-//                              D    d   S   head right / left  left mirror  trail right / left
-constexpr BeamShot kStraight{165, 20, 25, "drask4", "drask5", 1, 22, 16, ""};
-
 double heldSpeed(const SideRules& rules, double speed) { return rules.heldSpeed ? rules.heldSpeed(speed) : speed; }
 
 }  // namespace
@@ -99,11 +96,20 @@ void placeAcross(Fighter& f, const SideRules& rules, double probe, double ifWall
 
 void placeBeside(Fighter& f, const SideRules& rules) {
   constexpr double kProbe = 100, kBeside = 30;
+  if (rules.besideWall == GiveWay::OtherSide) return placeAcross(f, rules, kProbe, kBeside, -kBeside);
   const Fighter* o = otherFighter(f, rules);
   if (!o) return;
   const bool wall = blockedAt(f, o->x + kProbe, f.y);
   f.y = o->y;
   f.x = clearOfWalls(f, o->x + (wall ? kBeside : -kBeside), f.y);
+}
+
+void leapPast(Fighter& f, const SideRules& rules) {
+  constexpr double kLeap = 90;
+  const Fighter* o = otherFighter(f, rules);
+  const double to = f.x + (o && clearlyAbove(o->x, f.x) ? kLeap : -kLeap);
+  if (rules.besideWall == GiveWay::Inward) f.x = clearOfWalls(f, to, f.y);
+  else if (!blockedAt(f, to, f.y) || blockedAt(f, f.x, f.y)) f.x = to;
 }
 
 void dashBeside(Fighter& f, const Fighter& other, double k) { f.x = clearOfWalls(f, other.x + k * f.xscale, f.y); }
@@ -166,8 +172,6 @@ void endWithoutRelease(Fighter& f, const SideRules& rules) {
 
 // ------------------------------------------------------------------ heads
 
-const BeamShot& straightBeam() { return kStraight; }
-
 void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& s) {
   eng::Engine& e = f.engine();
   const bool right = aimsRight(f, rules);
@@ -220,6 +224,56 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
   createFlash(e, 0, 0);
 }
 
+void playOwnHoldSound(Fighter& f) {
+  if (const auto* p = dynamic_cast<const objPlayer1*>(&f)) f.engine().audio().play(p->sspecial1hold, kSoundPriority);
+}
+
+// ------------------------------------------------------------------ held beams
+
+namespace {
+constexpr double kLeapPlaceImage = 5;
+}
+
+void runBeam(Fighter& f) {
+  const BeamRow& r = *f.state.row<BeamRow>();
+  const SideRules& rules = *r.rules;
+  enter(f, rules, r.slot, Stop::Both, r.wall, r.entry);
+  if (r.leapsFirst && f.onImage(kLeapPlaceImage)) placeBeside(f, rules);
+  if (!f.fromImage(r.release)) return;
+  beginRelease(f, rules, r.slot, r.cameraBack, r.sound, true);
+  if (r.leapsFirst) leapPast(f, rules);
+  fireBeam(f, rules, r.slot, r.shot);
+}
+
+// ------------------------------------------------------------------ free projectiles
+
+namespace {
+
+void placeFirst(Fighter& f, const SideRules& rules, const Placement& p) {
+  const Fighter* o = otherFighter(f, rules);
+  if (!o) return;
+  if (p.how == Place::Above || p.how == Place::Beyond) placeBeyond(f, rules, p.probe, p.across);
+  if (p.how == Place::Above) f.y = o->y - kAboveRise;
+}
+
+}  // namespace
+
+void runProjectile(Fighter& f) {
+  const ProjectileRow& r = *f.state.row<ProjectileRow>();
+  const SideRules& rules = *r.rules;
+  if (enterPose(f, r.slot, r.stop)) {
+    if (rules.placesBeforeCloseUp) placeFirst(f, rules, r.placement);
+    closeUp(f, rules, r.wall, r.entry);
+    if (!rules.placesBeforeCloseUp) placeFirst(f, rules, r.placement);
+  }
+  if (r.placement.how == Place::DashIn && f.onImage(kDashInImage))
+    if (const Fighter* o = otherFighter(f, rules)) dashBeside(f, *o, r.placement.across);
+  if (!f.fromImage(r.release)) return;
+  beginRelease(f, rules, r.slot, r.cameraBack, r.sound, r.spends);
+  fireProjectile(f, rules, r.pair, r.shot);
+  if (r.ownHoldSound) playOwnHoldSound(f);
+}
+
 // ------------------------------------------------------------------ rushes
 
 namespace {
@@ -254,16 +308,16 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
     case Do::Dash:
       if (o) {
         f.y = o->y;
-        dashBeside(f, *o, ev.k);
+        dashBeside(f, *o, ev.distance);
       }
       break;
     case Do::Across:
-      placeAcross(f, rules, ev.k, ev.k2, ev.k3);
-      if (ev.flag && o) faceOther(f, *o);
+      placeAcross(f, rules, ev.across.probe, ev.across.ifWall, ev.across.otherwise);
+      if (ev.faces && o) faceOther(f, *o);
       break;
     case Do::Place:
       placeBeside(f, rules);
-      if (ev.flag && o) faceOther(f, *o);
+      if (ev.faces && o) faceOther(f, *o);
       break;
     case Do::FarStep:
       if (o) {
@@ -277,15 +331,15 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       break;
     case Do::CameraFight: setCameraMode(e, CameraMode::Fight); break;
     case Do::Hitbox:
-      if (!ev.flag || !otherIn(f, rules, rules.otherHurt)) makeHitbox(f, ev.hit);
+      if (!ev.unlessHurt || !otherIn(f, rules, rules.otherHurt)) makeHitbox(f, ev.hit);
       break;
     case Do::HitboxOrDrain:
       if (hitboxExists(e, ev.hit.kind)) break;
       if (!otherIn(f, rules, rules.otherHurt)) makeHitbox(f, ev.hit);
-      if (o) o->hp -= ev.k;
+      if (o) o->hp -= ev.drain;
       break;
     case Do::Drain:
-      if (o) o->hp -= ev.k;
+      if (o) o->hp -= ev.drain;
       break;
     case Do::HoldOther:
       if (o) o->xspeed = o->yspeed = 0;
@@ -300,13 +354,12 @@ bool run(Fighter& f, const RushRow& r, const Event& ev) {
       break;
     case Do::Diagonal:
       beginRelease(f, rules, 2, false, rules.diagonalSound, ev.spend);
-      fireDiagonal(f, rules, ev.k, ev.k2);
-      if (rules.diagonalPlaysOwnHold)
-        if (const auto* p = dynamic_cast<const objPlayer1*>(&f)) e.audio().play(p->sspecial1hold, kSoundPriority);
+      fireDiagonal(f, rules, ev.diagonal.head, ev.diagonal.glow);
+      if (rules.diagonalPlaysOwnHold) playOwnHoldSound(f);
       return false;
     case Do::Beam:
       beginRelease(f, rules, ev.pair, false, Release::DraskHold, true);
-      fireBeam(f, rules, ev.pair, straightBeam());
+      fireBeam(f, rules, ev.pair, kStraightBeam);
       return false;
     case Do::Projectile:
       beginRelease(f, rules, 2, false, Release::Thalm, true);
@@ -329,25 +382,50 @@ void runRush(Fighter& f) {
     if (due(f, ev) && !run(f, r, ev)) return;
 }
 
+// ------------------------------------------------------------------ every kind
+
+StateRef stateOf(const BeamRow& row) { return StateRef(&runBeam, row.state, &row); }
+StateRef stateOf(const ProjectileRow& row) { return StateRef(&runProjectile, row.state, &row); }
 StateRef stateOf(const RushRow& row) { return StateRef(&runRush, row.state, &row); }
 
-double lastImageWaitedFor(const RushRow& row) {
+double lastImageWaitedFor(const StateRef& s) {
+  if (s.fn() == &runBeam) return s.row<BeamRow>()->release;
+  if (s.fn() == &runProjectile) {
+    const ProjectileRow& r = *s.row<ProjectileRow>();
+    return r.placement.how == Place::DashIn ? std::max(r.release, kDashInImage) : r.release;
+  }
+  if (s.fn() != &runRush) return 0;
   double last = 0;
-  for (const Event& ev : row.events) {
+  for (const Event& ev : s.row<RushRow>()->events) {
     const bool endsBefore = ev.when == When::Between || ev.when == When::Span;
     last = std::max(last, ev.when == When::Below ? ev.a - 1 : endsBefore ? std::max(ev.a, ev.b - 1) : ev.a);
   }
   return last;
 }
 
-void requireArt(const eng::Engine& e, std::span<const RushRow> rushes) {
+std::optional<Action> poseOfSpecial(const StateRef& s) {
+  if (s.fn() == &runBeam) return poseOf(s.row<BeamRow>()->slot);
+  if (s.fn() == &runProjectile) return poseOf(s.row<ProjectileRow>()->slot);
+  if (s.fn() == &runRush) return poseOf(s.row<RushRow>()->slot);
+  return std::nullopt;
+}
+
+void requireArt(const eng::Engine& e, std::span<const BeamRow> beams, std::span<const ProjectileRow> projectiles,
+                std::span<const RushRow> rushes) {
   auto& sprites = e.sprites();
+  for (const BeamRow& row : beams) {
+    const BeamShot& s = row.shot;
+    for (std::string_view name : {s.headRight, s.headLeft, art::trailSprite(s.trailRight), art::trailSprite(s.trailLeft)})
+      sprites.require(name);
+    if (!s.glowSprite.empty()) sprites.require(s.glowSprite);
+  }
+  for (const ProjectileRow& row : projectiles) sprites.require(row.shot.sprite);
   for (const RushRow& row : rushes) {
     for (const Event& ev : row.events)
       if (ev.what == Do::Hitbox || ev.what == Do::HitboxOrDrain) sprites.require(ev.hit.shape);
     if (row.projectile) sprites.require(row.projectile->sprite);
   }
-  const BeamShot& s = kStraight;
+  const BeamShot& s = kStraightBeam;
   for (std::string_view name : {s.headRight, s.headLeft, art::trailSprite(s.trailRight), art::trailSprite(s.trailLeft)})
     sprites.require(name);
   for (std::string_view name : {kDiagonalHeadLeft, kDiagonalHeadRight, art::trailSprite(kDiagonalTrail)})

@@ -1,7 +1,8 @@
 #pragma once
 // What every side's special moves share: the frame (stop, pose, close-up,
-// release into a hold), the heads they fire, and the rushes as lists of image
-// events. Each side passes its own rules; the tables of moves stay with the side.
+// release into a hold), the heads they fire, and the three kinds of special:
+// held beams and free projectiles as one table row each, rushes as lists of
+// image events. Each side passes its own rules; the tables stay with the side.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,6 +22,11 @@ enum class Wall { WhileNone, Always };
 enum class Entry { None, ChargeUp, TeleportSet };
 // DraskHold stops the charge-up (whoever started it) and plays the hold sound.
 enum class Release { DraskHold, Thalm };
+// How a place beside the other fighter that overlaps a wall gives way.
+enum class GiveWay {
+  OtherSide,  // to the other fighter's other side; a leap that would end in a wall is not taken
+  Inward,     // to the nearest clear x toward the room's inside
+};
 
 // The rules that tell the sides' specials apart.
 struct SideRules {
@@ -35,6 +41,8 @@ struct SideRules {
   bool cameraAtRelease;        // whether a row may bring the camera back on its release frame
   double (*heldSpeed)(double); // the speed a held beam's head really takes (nullptr: the row's own)
   bool levelAimsRight;         // the heads fly right when both fighters stand at the same x
+  GiveWay besideWall;          // placeBeside and the leap after it
+  bool placesBeforeCloseUp;    // a projectile's first placement comes before the special wall is made
 };
 
 const StateRef& holdOf(const SideRules& rules, int pair);
@@ -61,9 +69,13 @@ double clearOfWalls(const Fighter& f, double x, double y);
 // Placements beside the other fighter, y := its y. Across: x := other x + `ifWall`
 // when the mask test `probe` px right of it meets a wall, else + `otherwise`; a
 // place inside a wall gives way to the other side. Beside: 30 px right of it with
-// a wall 100 px right of it, else 30 px left, kept clear of walls.
+// a wall 100 px right of it, else 30 px left; a place inside a wall gives way by
+// the side's rule.
 void placeAcross(Fighter& f, const SideRules& rules, double probe, double ifWall, double otherwise);
 void placeBeside(Fighter& f, const SideRules& rules);
+// 90 px on toward the other fighter's side (left with none); a place inside a
+// wall gives way by the side's rule.
+void leapPast(Fighter& f, const SideRules& rules);
 // `across` px beyond the other fighter, or as far on the fighter's own side of it
 // when a wall is within `probe` px beyond it; y unchanged.
 void placeBeyond(Fighter& f, const SideRules& rules, double probe, double across);
@@ -115,16 +127,110 @@ struct ProjectileShot {
   std::string_view sprite;
   Scale right = kPlain, left = kPlain;
   bool fightersOwnScale = false;  // both heads take the fighter's mirror scale
-  std::optional<double> stillOn;  // shows this image and does not animate
+  std::optional<double> stillOn{};  // shows this image and does not animate
   bool flash = false;
 };
 
+// The straight beams of both sides' tables; a side changes a value with
+// `atSpeed` or `withoutFlash`. Trail numbers, right / left: drask 22 / 16,
+// Pellor gun 27 / 28, Reddrask 24 / 18, Rosedrask 23 / 17.
+namespace beams {
+// clang-format off
+inline constexpr BeamShot kDrask{.head = 165, .glow = 20, .speed = 25, .headRight = "drask4", .headLeft = "drask5",
+                                 .leftMirror = 1, .trailRight = 22, .trailLeft = 16, .glowSprite = ""};
+inline constexpr BeamShot kCorusk{.head = 165, .glow = 20, .speed = 36, .headRight = "CoruskHead", .headLeft = "CoruskHead",
+                                  .leftMirror = -1, .trailRight = 22, .trailLeft = 16, .glowSprite = "CoruskBody"};
+inline constexpr BeamShot kPellorGun{.head = 155, .glow = 10, .speed = 36, .headRight = "PellorGunHead",
+                                     .headLeft = "PellorGunHead", .leftMirror = -1, .trailRight = 27, .trailLeft = 28,
+                                     .glowSprite = "PellorGunBody"};
+// Lucrane's, from further out.
+inline constexpr BeamShot kPellorGunFar{.head = 170, .glow = 25, .speed = 36, .headRight = "PellorGunHead",
+                                        .headLeft = "PellorGunHead", .leftMirror = -1, .trailRight = 27,
+                                        .trailLeft = 28, .glowSprite = "PellorGunBody"};
+inline constexpr BeamShot kSelwyk{.head = 155, .glow = 10, .speed = 36, .headRight = "drask4", .headLeft = "drask5",
+                                  .leftMirror = 1, .trailRight = 22, .trailLeft = 16, .glowSprite = ""};
+inline constexpr BeamShot kReddrask{.head = 165, .glow = 20, .speed = 25, .headRight = "Reddrask4", .headLeft = "Reddrask5",
+                                    .leftMirror = 1, .trailRight = 24, .trailLeft = 18, .glowSprite = "Reddrask8"};
+inline constexpr BeamShot kRosedrask{.head = 165, .glow = 20, .speed = 25, .headRight = "Rosedrask4",
+                                     .headLeft = "Rosedrask5", .leftMirror = 1, .trailRight = 23, .trailLeft = 17,
+                                     .glowSprite = "Rosedrask8"};
+// The beam after the leap past the other fighter, from close to the hands.
+inline constexpr BeamShot kAfterLeap{.head = 152, .glow = 7, .speed = 25, .headRight = "drask4", .headLeft = "drask5",
+                                     .leftMirror = 1, .trailRight = 22, .trailLeft = 16, .glowSprite = ""};
+// clang-format on
+constexpr BeamShot atSpeed(BeamShot s, double speed) {
+  s.speed = speed;
+  return s;
+}
+constexpr BeamShot withoutFlash(BeamShot s) {
+  s.flash = false;
+  return s;
+}
+}  // namespace beams
+
 // The straight beam the rushes close with.
-const BeamShot& straightBeam();
+inline constexpr const BeamShot& kStraightBeam = beams::kDrask;
 
 void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& shot);
 void fireProjectile(Fighter& f, const SideRules& rules, int pair, const ProjectileShot& shot);
 void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double glowOffset);
+// Player one's own hold sound (its sound slot), which some specials add to their release.
+void playOwnHoldSound(Fighter& f);
+
+// ------------------------------------------------------------------ held beams
+
+struct BeamRow {
+  std::string_view state;
+  int slot;  // 1: pose 7, 2: pose 8; also the pair and its hold
+  Entry entry;
+  double release;  // the image of the release
+  Release sound;
+  BeamShot shot;
+  bool cameraBack = false;  // the camera back to the fight on the release frame, where the side allows it
+  Wall wall = Wall::WhileNone;
+  bool leapsFirst = false;  // placeBeside on image 5, leapPast on the release
+  const SideRules* rules = nullptr;
+};
+
+void runBeam(Fighter& f);
+
+// ------------------------------------------------------------------ free projectiles
+
+enum class Place {
+  Stays,
+  Above,   // beyond the other fighter (see placeBeyond), then 40 px above it
+  Beyond,  // beyond it at the fighter's own height
+  DashIn,  // on image 5: `across` px from it (dashBeside)
+};
+struct Placement {
+  Place how = Place::Stays;
+  double probe = 0, across = 0;
+};
+inline constexpr Placement kStays{};
+inline constexpr Placement kAbove{Place::Above, 60, 50};
+constexpr Placement beyond(double probe, double across) { return {Place::Beyond, probe, across}; }
+constexpr Placement dashIn(double across) { return {Place::DashIn, 0, across}; }
+inline constexpr double kDashInImage = 5;
+inline constexpr double kAboveRise = 40;
+
+struct ProjectileRow {
+  std::string_view state;
+  int slot;  // pose and hold
+  int pair;  // the heads thrown (differs from `slot` for one special)
+  Stop stop = Stop::Both;
+  Placement placement{};
+  Entry entry;
+  double release;
+  Release sound;
+  ProjectileShot shot;
+  bool cameraBack = false;
+  Wall wall = Wall::WhileNone;
+  bool ownHoldSound = false;  // playOwnHoldSound after the head
+  bool spends = true;
+  const SideRules* rules = nullptr;
+};
+
+void runProjectile(Fighter& f);
 
 // ------------------------------------------------------------------ rushes
 
@@ -133,19 +239,19 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
 enum class When { On, From, Between, Span, Below, During };
 
 enum class Do {
-  Dash,           // y := other y, then dashBeside by k
-  Across,         // x := other x + k2 with a wall k px to its right, else + k3; y too; faces it when `flag`
-  Place,          // x := other x + 30 with a wall 100 px right of it, else - 30, kept clear of walls; faces it when `flag`
+  Dash,           // y := other y, then dashBeside by `distance`
+  Across,         // placeAcross by `across`; faces the other when `faces`
+  Place,          // placeBeside; faces the other when `faces`
   FarStep,        // 50 px beyond the other, or before it with a wall 60 px beyond; stops it and faces it
   StopOtherX,     // other xspeed := 0
   CameraFight,    // camera mode 0
-  Hitbox,         // a hitbox of `hit` while none of its kind exists (`flag`: only while the other is not hurt)
-  HitboxOrDrain,  // with a hitbox of the kind in play nothing; else a hitbox unless the other is hurt, and the drain k
-  Drain,          // the other's own hp - k
+  Hitbox,         // a hitbox of `hit` while none of its kind exists (`unlessHurt`: only while the other is not hurt)
+  HitboxOrDrain,  // with a hitbox of the kind in play nothing; else a hitbox unless the other is hurt, and `drain`
+  Drain,          // the other's own hp - `drain`
   HoldOther,      // other xspeed and yspeed := 0
   Test,           // the other in `expect`, else the special ends;
                   // `spend`: ki now; `again`: the close-up again
-  Diagonal,       // the diagonal beam, head offset k, glow offset k2 (`spend`: ki first)
+  Diagonal,       // the diagonal beam at `diagonal` (`spend`: ki first)
   Beam,           // the straight beam, pair `pair`
   Projectile,     // the rush's free projectile
   End,            // the special ends; ki first when `spend`
@@ -159,17 +265,31 @@ struct RushHit {
   double perSecond;
 };
 
+// placeAcross's values: x := other x + `ifWall` with a wall `probe` px right of it, else + `otherwise`.
+struct AcrossAt {
+  double probe = 0, ifWall = 0, otherwise = 0;
+};
+// The diagonal beam's head and hand glow, this far ahead of the fighter.
+struct DiagonalAt {
+  double head = 0, glow = 0;
+};
+
+// An event's fields beyond `when`, `a`, `b` and `what` are read only by the kinds named.
 struct Event {
   When when;
   double a, b;
   Do what;
-  double k = 0, k2 = 0, k3 = 0;
-  bool flag = false;
-  bool spend = false;
-  bool again = false;
-  RushHit hit{};
-  StateRef expect{};
-  int pair = 1;
+  double distance = 0;      // Dash
+  AcrossAt across{};        // Across
+  bool faces = false;       // Across, Place
+  RushHit hit{};            // Hitbox, HitboxOrDrain
+  bool unlessHurt = false;  // Hitbox
+  double drain = 0;         // HitboxOrDrain, Drain: hp per frame
+  StateRef expect{};        // Test
+  bool spend = false;       // Test, Diagonal, End
+  bool again = false;       // Test
+  DiagonalAt diagonal{};    // Diagonal
+  int pair = 1;             // Beam
 };
 
 // Builders for the event lists.
@@ -177,40 +297,38 @@ namespace events {
 
 constexpr Event on(double a, Do what) { return {When::On, a, 0, what}; }
 constexpr Event from(double a, Do what) { return {When::From, a, 0, what}; }
-constexpr Event dash(double image, double d) {
+constexpr Event dash(double image, double distance) {
   Event e = on(image, Do::Dash);
-  e.k = d;
+  e.distance = distance;
   return e;
 }
-constexpr Event across(double image, double probe, double ifWall, double otherwise, bool faces) {
+constexpr Event across(double image, AcrossAt at, bool faces) {
   Event e = on(image, Do::Across);
-  e.k = probe;
-  e.k2 = ifWall;
-  e.k3 = otherwise;
-  e.flag = faces;
+  e.across = at;
+  e.faces = faces;
   return e;
 }
 constexpr Event place(double image, bool faces) {
   Event e = on(image, Do::Place);
-  e.flag = faces;
+  e.faces = faces;
   return e;
 }
 constexpr Event hitbox(When w, double a, double b, RushHit hit, bool unlessHurt = false) {
   Event e{w, a, b, Do::Hitbox};
   e.hit = hit;
-  e.flag = unlessHurt;
+  e.unlessHurt = unlessHurt;
   return e;
 }
 constexpr Event hitboxOn(double a, RushHit hit) { return hitbox(When::On, a, 0, hit); }
-constexpr Event hitboxOrDrain(When w, double a, double b, RushHit hit, double amount) {
+constexpr Event hitboxOrDrain(When w, double a, double b, RushHit hit, double perFrame) {
   Event e{w, a, b, Do::HitboxOrDrain};
   e.hit = hit;
-  e.k = amount;
+  e.drain = perFrame;
   return e;
 }
-constexpr Event drain(double a, double b, double amount) {
+constexpr Event drain(double a, double b, double perFrame) {
   Event e{When::Between, a, b, Do::Drain};
-  e.k = amount;
+  e.drain = perFrame;
   return e;
 }
 constexpr Event holdOther(double a, double b) { return {When::Between, a, b, Do::HoldOther}; }
@@ -227,10 +345,9 @@ constexpr Event test(When w, double image, StateRef expect, TestRule rule = {}) 
   return e;
 }
 constexpr Event testOn(double image, StateRef expect, TestRule rule = {}) { return test(When::On, image, expect, rule); }
-constexpr Event diagonal(When w, double image, double head, double glow, bool spend) {
+constexpr Event diagonal(When w, double image, DiagonalAt at, bool spend) {
   Event e{w, image, 0, Do::Diagonal};
-  e.k = head;
-  e.k2 = glow;
+  e.diagonal = at;
   e.spend = spend;
   return e;
 }
@@ -250,8 +367,8 @@ constexpr Event end(double image, bool spend) {
 struct RushRow {
   std::string_view state;
   int slot;  // pose
-  Stop stop;
-  Wall wall;
+  Stop stop = Stop::Both;
+  Wall wall = Wall::WhileNone;
   Entry entry;
   std::span<const Event> events;
   const SideRules* rules;
@@ -259,12 +376,20 @@ struct RushRow {
 };
 
 void runRush(Fighter& f);
+
+// ------------------------------------------------------------------ every kind
+
+StateRef stateOf(const BeamRow& row);
+StateRef stateOf(const ProjectileRow& row);
 StateRef stateOf(const RushRow& row);
-// The highest image a rush waits for.
-double lastImageWaitedFor(const RushRow& row);
+// The highest image a special waits for (its pose needs more images), and its
+// pose code; nullopt for a state that is no special.
+double lastImageWaitedFor(const StateRef& special);
+std::optional<Action> poseOfSpecial(const StateRef& special);
 
 // Stops the game with the name of any sprite or sound the shared frame, the
-// straight and diagonal beams, or these rushes use that `engine` lacks.
-void requireArt(const eng::Engine& engine, std::span<const RushRow> rushes);
+// straight and diagonal beams, or these rows use that `engine` lacks.
+void requireArt(const eng::Engine& engine, std::span<const BeamRow> beams, std::span<const ProjectileRow> projectiles,
+                std::span<const RushRow> rushes);
 
 }  // namespace duel::specials

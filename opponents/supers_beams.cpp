@@ -1,70 +1,41 @@
 // The computer opponents' held beams: a head with its aura trail flies from the
 // hand toward player one, with the beam's body and a flash, while the fighter
 // holds its pose. One row per state.
-#include "fighter/generic_states.h"
-#include "fighter/supers.h"
 #include "opponents/supers.h"
 
 namespace duel::opponent_specials {
 
 namespace {
 
-constexpr Wall whileNone = Wall::WhileNone;
+using namespace specials::beams;
+using specials::Entry;
+using specials::Wall;
 constexpr Wall always = Wall::Always;
-constexpr Entry drask = Entry::ChargeUp;
+constexpr Entry chargeUp = Entry::ChargeUp;
 constexpr Entry none = Entry::None;
-constexpr bool back = true;
-constexpr bool stays = false;
+constexpr specials::Release drask = specials::Release::DraskHold;
+constexpr specials::Release thalm = specials::Release::Thalm;
 
+// The rows with the charge-up stop it on their release and play the hold sound.
 // clang-format off
-//                           H    B   S   head right / left               left mirror trail right / left  body
-constexpr BeamShot kDrask   {165, 20, 25, "drask4",        "drask5",         1, 22, 16, ""};
-constexpr BeamShot kDrask18 {165, 20, 18, "drask4",        "drask5",         1, 22, 16, ""};
-constexpr BeamShot kGun     {155, 10, 36, "PellorGunHead", "PellorGunHead", -1, 27, 28, "PellorGunBody"};
-constexpr BeamShot kGun2    {170, 25, 36, "PellorGunHead", "PellorGunHead", -1, 27, 28, "PellorGunBody"};
-constexpr BeamShot kCorusk  {165, 20, 36, "CoruskHead",    "CoruskHead",    -1, 22, 16, "CoruskBody"};
-constexpr BeamShot kSelwyk  {155, 10, 36, "drask4",        "drask5",         1, 22, 16, ""};
-constexpr BeamShot kRed     {165, 20, 36, "Reddrask4",     "Reddrask5",      1, 24, 18, "Reddrask8"};
-constexpr BeamShot kRose    {165, 20, 36, "Rosedrask4",    "Rosedrask5",     1, 23, 17, "Rosedrask8"};
-constexpr BeamShot kLeapShot{152,  7, 25, "drask4",        "drask5",         1, 22, 16, ""};
-
-constexpr BeamRow kBeamRows[] = {
-    // state                               slot  F   camera 0  wall       charge
-    {"IAState_Fighter1Form0Special1",     1,  7, stays, whileNone, drask, kDrask},
-    {"EnemyState_Fighter1Form1Special1",  1,  8, stays, always,    drask, kDrask18},
-    {"IAState_TorvikIxaSpecial1",         1,  8, back,  always,    none,  kGun},
-    {"IAState_TorvikIxa2Special1",        1, 10, back,  always,    none,  kGun},
-    {"IAState_LucraneForm0Special2",      2,  5, stays, always,    none,  kGun2},
-    {"IAState_QuenlarIxaSpecial1",        1, 14, back,  whileNone, drask, kCorusk},
-    {"IAState_SelwykSpecial1",            1,  8, stays, always,    drask, kSelwyk},
-    {"IAState_RamselOrn4Special1",        1,  8, stays, whileNone, drask, kRed},
-    {"IAState_NerithSpecial1",            1,  8, stays, whileNone, drask, kRose},
-    {"IAState_NerithUlmSpecial1",         1,  9, stays, whileNone, drask, kRose},
+constexpr specials::BeamRow kBeamRows[] = {
+    {.state = "IAState_Fighter1Form0Special1",    .slot = 1, .entry = chargeUp, .release = 7,  .sound = drask, .shot = kDrask,                .rules = &kRules},
+    {.state = "EnemyState_Fighter1Form1Special1", .slot = 1, .entry = chargeUp, .release = 8,  .sound = drask, .shot = atSpeed(kDrask, 18),   .wall = always, .rules = &kRules},
+    {.state = "IAState_TorvikIxaSpecial1",        .slot = 1, .entry = none,     .release = 8,  .sound = thalm, .shot = kPellorGun,            .cameraBack = true, .wall = always, .rules = &kRules},
+    {.state = "IAState_TorvikIxa2Special1",       .slot = 1, .entry = none,     .release = 10, .sound = thalm, .shot = kPellorGun,            .cameraBack = true, .wall = always, .rules = &kRules},
+    {.state = "IAState_LucraneForm0Special2",     .slot = 2, .entry = none,     .release = 5,  .sound = thalm, .shot = kPellorGunFar,         .wall = always, .rules = &kRules},
+    {.state = "IAState_QuenlarIxaSpecial1",       .slot = 1, .entry = chargeUp, .release = 14, .sound = drask, .shot = kCorusk,               .cameraBack = true, .rules = &kRules},
+    {.state = "IAState_SelwykSpecial1",           .slot = 1, .entry = chargeUp, .release = 8,  .sound = drask, .shot = kSelwyk,               .wall = always, .rules = &kRules},
+    {.state = "IAState_RamselOrn4Special1",       .slot = 1, .entry = chargeUp, .release = 8,  .sound = drask, .shot = atSpeed(kReddrask, 36), .rules = &kRules},
+    {.state = "IAState_NerithSpecial1",           .slot = 1, .entry = chargeUp, .release = 8,  .sound = drask, .shot = atSpeed(kRosedrask, 36), .rules = &kRules},
+    {.state = "IAState_NerithUlmSpecial1",        .slot = 1, .entry = chargeUp, .release = 9,  .sound = drask, .shot = atSpeed(kRosedrask, 36), .rules = &kRules},
     // Placed beside player one on image 5, then leaps past it; no charge-up, yet the hold sound.
-    {"IAState_RamselTezSpecial2",         2, 19, stays, whileNone, none,  kLeapShot, true},
+    {.state = "IAState_RamselTezSpecial2",        .slot = 2, .entry = none,     .release = 19, .sound = drask, .shot = kAfterLeap,            .leapsFirst = true, .rules = &kRules},
 };
 // clang-format on
 
-constexpr double kPlaceImage = 5;
-constexpr double kLeap = 90;
-
 }  // namespace
 
-std::span<const BeamRow> beamRows() { return kBeamRows; }
-
-void runBeam(Fighter& f) {
-  const BeamRow& r = *f.state.row<BeamRow>();
-  const specials::SideRules& rules = *r.rules;
-  specials::enter(f, rules, r.slot, specials::Stop::Both, r.wall, r.charge);
-  if (r.leapsFirst && f.onImage(kPlaceImage)) specials::placeBeside(f, rules);
-  if (!f.fromImage(r.release)) return;
-  if (r.leapsFirst) {
-    const Fighter* p1 = specials::otherFighter(f, rules);
-    f.x = specials::clearOfWalls(f, f.x + (p1 && clearlyAbove(p1->x, f.x) ? kLeap : -kLeap), f.y);
-  }
-  const bool draskHold = r.charge == Entry::ChargeUp || r.leapsFirst;
-  specials::beginRelease(f, rules, r.slot, r.cameraBack, draskHold ? Release::DraskHold : Release::Thalm, true);
-  specials::fireBeam(f, rules, r.slot, r.shot);
-}
+std::span<const specials::BeamRow> beamRows() { return kBeamRows; }
 
 }  // namespace duel::opponent_specials

@@ -1,127 +1,80 @@
 // The computer opponents' free projectiles: one head thrown toward player one,
 // from where the fighter stands, from above and beyond player one, from beyond
 // it at the fighter's own height, or after a step in front of it. One row per state.
-#include "fighter/generic_states.h"
-#include "fighter/supers.h"
 #include "opponents/supers.h"
 
 namespace duel::opponent_specials {
 
 namespace {
 
-constexpr Wall whileNone = Wall::WhileNone;
-constexpr Wall always = Wall::Always;
-constexpr Entry drask = Entry::ChargeUp;
-constexpr Entry none = Entry::None;
-constexpr Release hold = Release::DraskHold;
-constexpr Release thalm = Release::Thalm;
-constexpr Placement stays = Placement::None;
-constexpr Placement above = Placement::Above;
-constexpr Placement beside = Placement::Beside;
-constexpr Placement step = Placement::Step;
-constexpr bool back = true;
-constexpr bool no = false;
-
+using specials::Entry;
+using specials::kAbove;
 using specials::kMirrored;
 using specials::kMirroredUpsideDown;
-using specials::kPlain;
-using specials::Scale;
-
-struct Extras {
-  Scale left = kPlain;
-  bool own = false;
-  std::optional<double> still;
-};
-constexpr Extras plain{};
-constexpr Extras leftMirror{kMirrored, false, std::nullopt};
-constexpr Extras leftUpsideDown{kMirroredUpsideDown, false, std::nullopt};
-
-constexpr ProjectileShot shot(double dx, double dy, double sx, double sy, std::string_view sprite, Extras x,
-                              bool flash) {
-  return {dx, dy, sx, sy, sprite, kPlain, x.left, x.own, x.still, flash};
-}
+using specials::Wall;
+constexpr Wall always = Wall::Always;
+constexpr Entry chargeUp = Entry::ChargeUp;
+constexpr Entry none = Entry::None;
+constexpr specials::Release drask = specials::Release::DraskHold;
+constexpr specials::Release thalm = specials::Release::Thalm;
 
 // clang-format off
-constexpr ProjectileRow kProjectileRows[] = {
-    // state                          slot pair placement K  F   camera 0 wall       charge release
-    {"IAState_Fighter1Form0Special2", 2, 2, above,  0, 13, no,   whileNone, drask, hold,
-     shot(10, -10, 36, 30, "Solmara", plain, true)},
-    {"IAState_Fighter2Form0Special1", 1, 1, stays,  0,  6, no,   always,    none,  thalm,
-     shot(10, 0, 22, 0, "sFighter2Special", plain, false)},
-    {"IAState_Fighter2Form0Special2", 2, 2, above,  0,  7, no,   always,    none,  thalm,
-     shot(20, -6, 36, 30, "Solmara", plain, true)},
-    {"IAState_Fighter2Form1Special1", 1, 1, stays,  0,  5, no,   always,    none,  thalm,
-     shot(10, 0, 22, 0, "sFighter2Special", plain, false)},
-    {"IAState_TorvikIxaSpecial2",     2, 2, above,  0, 10, back, always,    none,  thalm,
-     shot(20, -6, 36, 30, "Solmara", plain, true)},
-    {"IAState_LucraneForm0Special1",  1, 1, stays,  0,  7, no,   always,    drask, hold,
-     shot(10, -6, 36, 0, "sFighter2Special", leftUpsideDown, false)},
+constexpr specials::ProjectileRow kProjectileRows[] = {
+    {.state = "IAState_Fighter1Form0Special2", .slot = 2, .pair = 2, .placement = kAbove, .entry = chargeUp, .release = 13, .sound = drask,
+     .shot = {.dx = 10, .dy = -10, .sx = 36, .sy = 30, .sprite = "Solmara", .flash = true}, .rules = &kRules},
+    {.state = "IAState_Fighter2Form0Special1", .slot = 1, .pair = 1, .entry = none, .release = 6, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 22, .sy = 0, .sprite = "sFighter2Special"}, .wall = always, .rules = &kRules},
+    {.state = "IAState_Fighter2Form0Special2", .slot = 2, .pair = 2, .placement = kAbove, .entry = none, .release = 7, .sound = thalm,
+     .shot = {.dx = 20, .dy = -6, .sx = 36, .sy = 30, .sprite = "Solmara", .flash = true}, .wall = always, .rules = &kRules},
+    {.state = "IAState_Fighter2Form1Special1", .slot = 1, .pair = 1, .entry = none, .release = 5, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 22, .sy = 0, .sprite = "sFighter2Special"}, .wall = always, .rules = &kRules},
+    {.state = "IAState_TorvikIxaSpecial2", .slot = 2, .pair = 2, .placement = kAbove, .entry = none, .release = 10, .sound = thalm,
+     .shot = {.dx = 20, .dy = -6, .sx = 36, .sy = 30, .sprite = "Solmara", .flash = true}, .cameraBack = true, .wall = always, .rules = &kRules},
+    {.state = "IAState_LucraneForm0Special1", .slot = 1, .pair = 1, .entry = chargeUp, .release = 7, .sound = drask,
+     .shot = {.dx = 10, .dy = -6, .sx = 36, .sy = 0, .sprite = "sFighter2Special", .left = kMirroredUpsideDown}, .wall = always, .rules = &kRules},
     // The charge-up goes on playing under the release.
-    {"IAState_LucraneForm1Special1",  1, 1, above,  0,  6, no,   always,    drask, thalm,
-     shot(20, -6, 36, 30, "sFighter2Special2", plain, true)},
-    {"IAState_LucraneForm1Special2",  2, 2, stays,  0,  9, no,   always,    none,  thalm,
-     shot(0, 20, 36, 0, "LucraneSpecialAttack2", {kMirrored, false, 4}, false)},
-    {"IAState_QuenlarIxaSpecial2",    2, 2, step,  35, 10, back, whileNone, drask, hold,
-     shot(10, 0, 36, 0, "Solmara", plain, true)},
+    {.state = "IAState_LucraneForm1Special1", .slot = 1, .pair = 1, .placement = kAbove, .entry = chargeUp, .release = 6, .sound = thalm,
+     .shot = {.dx = 20, .dy = -6, .sx = 36, .sy = 30, .sprite = "sFighter2Special2", .flash = true}, .wall = always, .rules = &kRules},
+    {.state = "IAState_LucraneForm1Special2", .slot = 2, .pair = 2, .entry = none, .release = 9, .sound = thalm,
+     .shot = {.dx = 0, .dy = 20, .sx = 36, .sy = 0, .sprite = "LucraneSpecialAttack2", .left = kMirrored, .stillOn = 4}, .wall = always,
+     .rules = &kRules},
+    {.state = "IAState_QuenlarIxaSpecial2", .slot = 2, .pair = 2, .placement = specials::dashIn(35), .entry = chargeUp, .release = 10, .sound = drask,
+     .shot = {.dx = 10, .dy = 0, .sx = 36, .sy = 0, .sprite = "Solmara", .flash = true}, .cameraBack = true, .rules = &kRules},
     // Throws a head of pair 2 yet holds for pair 1: free on the frame after.
-    {"IAState_DashelSpecial1",        1, 2, above,  0,  9, back, always,    none,  thalm,
-     shot(20, -6, 36, 30, "Solmara", plain, true)},
-    {"IAState_OrbecSpecial1",         1, 1, stays,  0,  7, no,   always,    drask, hold,
-     shot(10, -6, 36, -30, "sFighter2Special", leftUpsideDown, false)},
-    {"IAState_OrbecSpecial2",         2, 2, stays,  0,  4, no,   always,    none,  thalm,
-     shot(0, 0, 0, 0, "OrbecSpecial2", {kPlain, true, 4}, false)},
-    {"IAState_RamselOrn4Special2",    2, 2, stays,  0, 10, no,   always,    none,  thalm,
-     shot(0, 20, 18, 0, "RamselOrn4Special", {kMirrored, false, 0}, false)},
-    {"IAState_NerithSpecial2",        2, 2, beside, 0, 10, no,   always,    none,  thalm,
-     shot(10, 0, 20, 0, "NerithSpecial", plain, true)},
-    {"IAState_KarthulSpecial1",       1, 1, stays,  0,  7, no,   always,    none,  thalm,
-     shot(10, 0, 18, 0, "KarthulSpecial", leftMirror, false)},
-    {"IAState_KarthulSpecial2",       2, 2, above,  0, 11, no,   always,    none,  thalm,
-     shot(10, 0, 18, 15, "ImvaraSpecial", plain, true)},
-    {"IAState_ImvaraSpecial1",        1, 1, stays,  0, 10, no,   always,    none,  thalm,
-     shot(10, 0, 18, 0, "ImvaraSpecial", plain, false)},
-    {"IAState_ImvaraSpecial2",        2, 2, step,  45,  8, no,   whileNone, drask, hold,
-     shot(10, 0, 18, 0, "Solmara", plain, true)},
-    {"IAState_PyndorSpecial1",        1, 1, stays,  0,  8, no,   whileNone, drask, hold,
-     shot(35, 0, 0, 0, "PyndorSpecial", leftMirror, true)},
-    {"IAState_PyndorSpecial2",        2, 2, stays,  0, 11, no,   whileNone, drask, hold,
-     shot(25, 0, 11, 0, "PyndorSpecial3", plain, true)},
-    {"IAState_WendrelSpecial1",       1, 1, stays,  0,  6, no,   always,    none,  thalm,
-     shot(5, 0, 22, 0, "sFighter2Special", plain, false)},
-    {"IAState_WendrelSpecial2",       2, 2, stays,  0,  7, no,   always,    none,  thalm,
-     shot(10, 0, 18, 0, "sWendrelSpecial", plain, true)},
+    {.state = "IAState_DashelSpecial1", .slot = 1, .pair = 2, .placement = kAbove, .entry = none, .release = 9, .sound = thalm,
+     .shot = {.dx = 20, .dy = -6, .sx = 36, .sy = 30, .sprite = "Solmara", .flash = true}, .cameraBack = true, .wall = always, .rules = &kRules},
+    {.state = "IAState_OrbecSpecial1", .slot = 1, .pair = 1, .entry = chargeUp, .release = 7, .sound = drask,
+     .shot = {.dx = 10, .dy = -6, .sx = 36, .sy = -30, .sprite = "sFighter2Special", .left = kMirroredUpsideDown}, .wall = always,
+     .rules = &kRules},
+    {.state = "IAState_OrbecSpecial2", .slot = 2, .pair = 2, .entry = none, .release = 4, .sound = thalm,
+     .shot = {.dx = 0, .dy = 0, .sx = 0, .sy = 0, .sprite = "OrbecSpecial2", .fightersOwnScale = true, .stillOn = 4}, .wall = always,
+     .rules = &kRules},
+    {.state = "IAState_RamselOrn4Special2", .slot = 2, .pair = 2, .entry = none, .release = 10, .sound = thalm,
+     .shot = {.dx = 0, .dy = 20, .sx = 18, .sy = 0, .sprite = "RamselOrn4Special", .left = kMirrored, .stillOn = 0}, .wall = always,
+     .rules = &kRules},
+    {.state = "IAState_NerithSpecial2", .slot = 2, .pair = 2, .placement = specials::beyond(70, 60), .entry = none, .release = 10, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 20, .sy = 0, .sprite = "NerithSpecial", .flash = true}, .wall = always, .rules = &kRules},
+    {.state = "IAState_KarthulSpecial1", .slot = 1, .pair = 1, .entry = none, .release = 7, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "KarthulSpecial", .left = kMirrored}, .wall = always, .rules = &kRules},
+    {.state = "IAState_KarthulSpecial2", .slot = 2, .pair = 2, .placement = kAbove, .entry = none, .release = 11, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 15, .sprite = "ImvaraSpecial", .flash = true}, .wall = always, .rules = &kRules},
+    {.state = "IAState_ImvaraSpecial1", .slot = 1, .pair = 1, .entry = none, .release = 10, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "ImvaraSpecial"}, .wall = always, .rules = &kRules},
+    {.state = "IAState_ImvaraSpecial2", .slot = 2, .pair = 2, .placement = specials::dashIn(45), .entry = chargeUp, .release = 8, .sound = drask,
+     .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "Solmara", .flash = true}, .rules = &kRules},
+    {.state = "IAState_PyndorSpecial1", .slot = 1, .pair = 1, .entry = chargeUp, .release = 8, .sound = drask,
+     .shot = {.dx = 35, .dy = 0, .sx = 0, .sy = 0, .sprite = "PyndorSpecial", .left = kMirrored, .flash = true}, .rules = &kRules},
+    {.state = "IAState_PyndorSpecial2", .slot = 2, .pair = 2, .entry = chargeUp, .release = 11, .sound = drask,
+     .shot = {.dx = 25, .dy = 0, .sx = 11, .sy = 0, .sprite = "PyndorSpecial3", .flash = true}, .rules = &kRules},
+    {.state = "IAState_WendrelSpecial1", .slot = 1, .pair = 1, .entry = none, .release = 6, .sound = thalm,
+     .shot = {.dx = 5, .dy = 0, .sx = 22, .sy = 0, .sprite = "sFighter2Special"}, .wall = always, .rules = &kRules},
+    {.state = "IAState_WendrelSpecial2", .slot = 2, .pair = 2, .entry = none, .release = 7, .sound = thalm,
+     .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "sWendrelSpecial", .flash = true}, .wall = always, .rules = &kRules},
 };
 // clang-format on
 
-constexpr double kAboveProbe = 60, kAboveAcross = 50, kAboveRise = 40;
-constexpr double kBesideProbe = 70, kBesideAcross = 60;
-
-void placeFirst(Fighter& f, const specials::SideRules& rules, Placement p) {
-  const Fighter* p1 = specials::otherFighter(f, rules);
-  if (!p1) return;
-  if (p == Placement::Above) {
-    specials::placeBeyond(f, rules, kAboveProbe, kAboveAcross);
-    f.y = p1->y - kAboveRise;
-  }
-  if (p == Placement::Beside) specials::placeBeyond(f, rules, kBesideProbe, kBesideAcross);
-}
-
 }  // namespace
 
-std::span<const ProjectileRow> projectileRows() { return kProjectileRows; }
-
-void runProjectile(Fighter& f) {
-  const ProjectileRow& r = *f.state.row<ProjectileRow>();
-  const specials::SideRules& rules = *r.rules;
-  if (specials::enterPose(f, r.slot, specials::Stop::Both)) {
-    placeFirst(f, rules, r.placement);
-    specials::closeUp(f, rules, r.wall, r.charge);
-  }
-  if (r.placement == Placement::Step && f.onImage(kStepImage))
-    if (const Fighter* p1 = specials::otherFighter(f, rules)) specials::dashBeside(f, *p1, r.step);
-  if (!f.fromImage(r.release)) return;
-  specials::beginRelease(f, rules, r.slot, r.cameraBack, r.sound, r.spends);
-  specials::fireProjectile(f, rules, r.pair, r.shot);
-}
+std::span<const specials::ProjectileRow> projectileRows() { return kProjectileRows; }
 
 }  // namespace duel::opponent_specials

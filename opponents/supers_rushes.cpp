@@ -3,7 +3,6 @@
 // it, or close with a straight beam or a projectile. Each rush is a list of
 // image events, run in list order by the shared rush frame.
 #include "fighter/generic_states.h"
-#include "fighter/supers.h"
 #include "opponents/supers.h"
 
 namespace duel::opponent_specials {
@@ -11,6 +10,9 @@ namespace duel::opponent_specials {
 namespace {
 
 using namespace specials::events;
+using specials::Do;
+using specials::Event;
+using specials::When;
 
 constexpr StateRef hurt = states::PlayerState_Hurt;
 constexpr StateRef hurt2Special = states::PlayerState_Hurt2Special;
@@ -27,7 +29,8 @@ constexpr HitKind h2s = HitKind::objPlayer2Hitbox2Special;
 constexpr HitKind h4s = HitKind::objPlayer2Hitbox4Special;
 
 // The free projectile of IAState_Fighter2Form1Special2.
-constexpr ProjectileShot kRushProjectile{20, -6, 36, 0, "sFighter2Special", {}, {}, false, std::nullopt, true};
+constexpr specials::ProjectileShot kRushProjectile{
+    .dx = 20, .dy = -6, .sx = 36, .sy = 0, .sprite = "sFighter2Special", .flash = true};
 
 // clang-format off
 constexpr Event kFighter1Form1Special2[] = {
@@ -37,7 +40,7 @@ constexpr Event kFighter1Form1Special2[] = {
     hitboxOn(8,  {h1s, 0, kF1Shape, 8,  8}),
     hitboxOn(10, {h4s, 0, kF1Shape, 10, 8}),
     test(When::From, 12, hurt3Special),
-    diagonal(When::From, 13, 140, 35, true),
+    diagonal(When::From, 13, {.head = 140, .glow = 35}, true),
 };
 
 constexpr Event kFighter2Form1Special2[] = {
@@ -73,7 +76,7 @@ constexpr Event kSelwykSpecial2[] = {
     hitboxOn(2, {h4s, 0, kF1Shape, 10, 8}),
     testOn(3, hurt3Special, {.spend = true}),
     test(When::From, 13, hurt3Special),
-    diagonal(When::From, 13, 125, 20, false),
+    diagonal(When::From, 13, {.head = 125, .glow = 20}, false),
 };
 
 constexpr Event kNerithUlmSpecial2[] = {
@@ -116,28 +119,26 @@ constexpr Event kRamselWixSpecial2[] = {
 };
 
 using specials::Entry;
-using specials::Stop;
-constexpr Stop still = Stop::Both;
+using specials::RushRow;
+using specials::Wall;
 constexpr Wall always = Wall::Always;
-constexpr Wall whileNone = Wall::WhileNone;
 
 const RushRow kRushRows[] = {
-    // state                          pose stop   wall       entry                events
-    {"IAState_Fighter1Form1Special2", 2, still, always,    Entry::None,        kFighter1Form1Special2, &kRules},
-    {"IAState_Fighter2Form1Special2", 2, still, always,    Entry::None,        kFighter2Form1Special2, &kRules,
-     &kRushProjectile},
-    {"IAState_TorvikIxa2Special2",    2, still, always,    Entry::None,        kTorvikIxa2Special2,    &kRules},
-    {"IAState_DashelSpecial2",        2, still, whileNone, Entry::TeleportSet, kDashelSpecial2,        &kRules},
-    {"IAState_SelwykSpecial2",        2, still, always,    Entry::None,        kSelwykSpecial2,        &kRules},
-    {"IAState_NerithUlmSpecial2",     2, still, whileNone, Entry::TeleportSet, kNerithUlmSpecial2,     &kRules},
-    {"IAState_RamselTezSpecial1",     1, still, whileNone, Entry::ChargeUp,    kRamselTezSpecial1,     &kRules},
-    {"IAState_RamselWixSpecial1",     1, still, whileNone, Entry::ChargeUp,    kRamselWixSpecial1,     &kRules},
-    {"IAState_RamselWixSpecial2",     2, still, whileNone, Entry::None,        kRamselWixSpecial2,     &kRules},
+    {.state = "IAState_Fighter1Form1Special2", .slot = 2, .wall = always, .entry = Entry::None,        .events = kFighter1Form1Special2, .rules = &kRules},
+    {.state = "IAState_Fighter2Form1Special2", .slot = 2, .wall = always, .entry = Entry::None,        .events = kFighter2Form1Special2, .rules = &kRules,
+     .projectile = &kRushProjectile},
+    {.state = "IAState_TorvikIxa2Special2",    .slot = 2, .wall = always, .entry = Entry::None,        .events = kTorvikIxa2Special2,    .rules = &kRules},
+    {.state = "IAState_DashelSpecial2",        .slot = 2,                 .entry = Entry::TeleportSet, .events = kDashelSpecial2,        .rules = &kRules},
+    {.state = "IAState_SelwykSpecial2",        .slot = 2, .wall = always, .entry = Entry::None,        .events = kSelwykSpecial2,        .rules = &kRules},
+    {.state = "IAState_NerithUlmSpecial2",     .slot = 2,                 .entry = Entry::TeleportSet, .events = kNerithUlmSpecial2,     .rules = &kRules},
+    {.state = "IAState_RamselTezSpecial1",     .slot = 1,                 .entry = Entry::ChargeUp,    .events = kRamselTezSpecial1,     .rules = &kRules},
+    {.state = "IAState_RamselWixSpecial1",     .slot = 1,                 .entry = Entry::ChargeUp,    .events = kRamselWixSpecial1,     .rules = &kRules},
+    {.state = "IAState_RamselWixSpecial2",     .slot = 2,                 .entry = Entry::None,        .events = kRamselWixSpecial2,     .rules = &kRules},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const RushRow> rushRows() { return kRushRows; }
+std::span<const specials::RushRow> rushRows() { return kRushRows; }
 
 }  // namespace duel::opponent_specials

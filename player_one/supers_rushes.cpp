@@ -9,6 +9,9 @@ namespace duel::player_one::specials {
 namespace {
 
 using namespace shared::events;
+using shared::Do;
+using shared::Event;
+using shared::When;
 
 constexpr StateRef hurt = states::EnemyState_Damage;
 constexpr StateRef hurt2Special = states::EnemyState_Damage2Special;
@@ -24,8 +27,8 @@ constexpr HitKind special2 = HitKind::objHitbox2Special;
 constexpr HitKind special4 = HitKind::objHitbox4Special;
 
 // The free projectile of PlayerState_Fighter2Form1Special2.
-constexpr ProjectileShot kRushProjectile{20, 6, 36, 0, "sFighter2Special", shared::kPlain, shared::kMirrored, false,
-                                         std::nullopt, false};
+constexpr shared::ProjectileShot kRushProjectile{
+    .dx = 20, .dy = 6, .sx = 36, .sy = 0, .sprite = "sFighter2Special", .left = shared::kMirrored};
 
 // clang-format off
 constexpr Event kFighter1Form1Special2[] = {
@@ -35,7 +38,7 @@ constexpr Event kFighter1Form1Special2[] = {
     hitboxOn(8,  {special,  0, kF1Shape, 8,  k8}),
     hitboxOn(10, {special4, 0, kF1Shape, 10, k8}),
     test(When::From, 12, hurt3Special),
-    diagonal(When::From, 13, 140, 35, true),
+    diagonal(When::From, 13, {.head = 140, .glow = 35}, true),
 };
 
 constexpr Event kFighter2Form1Special2[] = {
@@ -43,7 +46,7 @@ constexpr Event kFighter2Form1Special2[] = {
     hitboxOn(4, {special2, -10, kF2Shape, 4, k8}),
     on(5, Do::StopOtherX),
     testOn(5, hurt2Special),
-    across(5, 40, -30, 30, true),
+    across(5, {.probe = 40, .ifWall = -30, .otherwise = 30}, true),
     hitbox(When::During, 9, 0, {special, 0, kF2Shape, 4, k8}, true),
     from(11, Do::Projectile),
 };
@@ -53,7 +56,7 @@ constexpr Event kSelwykSpecial2[] = {
     hitboxOn(2, {special4, 0, kF1Shape, 10, k8}),
     testOn(3, hurt3Special, {.spend = true}),
     testOn(14, hurt3Special),
-    diagonal(When::On, 14, 125, 20, false),
+    diagonal(When::On, 14, {.head = 125, .glow = 20}, false),
 };
 
 constexpr Event kRamselTezSpecial1[] = {
@@ -74,13 +77,13 @@ constexpr Event kRamselWixSpecial1[] = {
 };
 
 constexpr Event kRamselWixSpecial2[] = {
-    across(4, 100, 30, -30, true),
+    place(4, true),
     hitboxOn(5, {special, 0, kDashelShape, 2, k12}),
     testOn(6, hurt),
     hitbox(When::Between, 7, 10, {special, 0, kF2Shape, 4, k12}),
     hitboxOn(12, {special, 0, kF2Shape, 4, k12}),
     hitboxOn(14, {special4, 0, kF2Shape, 4, k12}),
-    across(17, 100, 30, -30, false),
+    place(17, false),
     holdOther(17, 21),
     beam(21, 2),
 };
@@ -112,24 +115,26 @@ constexpr Event kTorvikIxa2Special2[] = {
     end(13, false),
 };
 
-constexpr shared::Wall whileNone = shared::Wall::WhileNone;
+using shared::Entry;
+using shared::RushRow;
+using shared::Stop;
 
 const RushRow kRushRows[] = {
-    //  state                              slot stop         wall       entry               events
-    {"PlayerState_Fighter1Form1Special2", 2, Stop::Both,  whileNone, Entry::ChargeUp,     kFighter1Form1Special2, &kRules},
-    {"PlayerState_Fighter2Form1Special2", 2, Stop::Both,  whileNone, Entry::None,         kFighter2Form1Special2, &kRules, &kRushProjectile},
-    {"PlayerState_SelwykSpecial2",        2, Stop::Both,  whileNone, Entry::ChargeUp,     kSelwykSpecial2, &kRules},
-    {"PlayerState_RamselTezSpecial1",     1, Stop::Both,  whileNone, Entry::TeleportSet,  kRamselTezSpecial1, &kRules},
-    {"PlayerState_RamselWixSpecial1",     1, Stop::XOnly, whileNone, Entry::TeleportSet,  kRamselWixSpecial1, &kRules},
-    {"PlayerState_RamselWixSpecial2",     2, Stop::Both,  whileNone, Entry::TeleportSet,  kRamselWixSpecial2, &kRules},
-    {"PlayerState_DashelSpecial2",        2, Stop::Both,  whileNone, Entry::TeleportSet,  kDashelSpecial2, &kRules},
-    {"PlayerState_NerithUlmSpecial2",     2, Stop::XOnly, whileNone, Entry::TeleportSet,  kNerithUlmSpecial2, &kRules},
-    {"PlayerState_TorvikIxa2Special2",    2, Stop::Both,  whileNone, Entry::None,         kTorvikIxa2Special2, &kRules},
+    {.state = "PlayerState_Fighter1Form1Special2", .slot = 2, .stop = Stop::Both,  .entry = Entry::ChargeUp,    .events = kFighter1Form1Special2, .rules = &kRules},
+    {.state = "PlayerState_Fighter2Form1Special2", .slot = 2, .stop = Stop::Both,  .entry = Entry::None,        .events = kFighter2Form1Special2, .rules = &kRules,
+     .projectile = &kRushProjectile},
+    {.state = "PlayerState_SelwykSpecial2",        .slot = 2, .stop = Stop::Both,  .entry = Entry::ChargeUp,    .events = kSelwykSpecial2,        .rules = &kRules},
+    {.state = "PlayerState_RamselTezSpecial1",     .slot = 1, .stop = Stop::Both,  .entry = Entry::TeleportSet, .events = kRamselTezSpecial1,     .rules = &kRules},
+    {.state = "PlayerState_RamselWixSpecial1",     .slot = 1, .stop = Stop::XOnly, .entry = Entry::TeleportSet, .events = kRamselWixSpecial1,     .rules = &kRules},
+    {.state = "PlayerState_RamselWixSpecial2",     .slot = 2, .stop = Stop::Both,  .entry = Entry::TeleportSet, .events = kRamselWixSpecial2,     .rules = &kRules},
+    {.state = "PlayerState_DashelSpecial2",        .slot = 2, .stop = Stop::Both,  .entry = Entry::TeleportSet, .events = kDashelSpecial2,        .rules = &kRules},
+    {.state = "PlayerState_NerithUlmSpecial2",     .slot = 2, .stop = Stop::XOnly, .entry = Entry::TeleportSet, .events = kNerithUlmSpecial2,     .rules = &kRules},
+    {.state = "PlayerState_TorvikIxa2Special2",    .slot = 2, .stop = Stop::Both,  .entry = Entry::None,        .events = kTorvikIxa2Special2,    .rules = &kRules},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const RushRow> rushRows() { return kRushRows; }
+std::span<const shared::RushRow> rushRows() { return kRushRows; }
 
 }  // namespace duel::player_one::specials

@@ -1,7 +1,7 @@
 #pragma once
 // The player-two fighters' special moves: held beams, rushes and free
 // projectiles, each the computer twin's row with the side's changes. They run
-// on the computer opponents' special-move frame with the player-two rules.
+// on the shared special-move frame with the player-two rules.
 #include <span>
 #include <string_view>
 
@@ -17,8 +17,8 @@ namespace duel::player_two_specials {
 const specials::SideRules& rules();
 
 // Each row: the twin's row (by state name) with its changes applied.
-std::span<const opponent_specials::BeamRow> beamRows();
-std::span<const opponent_specials::ProjectileRow> projectileRows();
+std::span<const specials::BeamRow> beamRows();
+std::span<const specials::ProjectileRow> projectileRows();
 std::span<const specials::RushRow> rushRows();
 // The computer twin a player-two special is derived from, or "" for one of its own.
 std::string_view twinOf(std::string_view state);

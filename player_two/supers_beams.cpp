@@ -48,7 +48,8 @@ constexpr StateRef hurt2Special = states::PlayerState_Hurt2Special;
 constexpr std::string_view kF2Shape = "Fighter2Form1Special2Hitbox";
 
 // Falls while it flies: the twin's level shot becomes a dropped Solmara.
-constexpr specials::ProjectileShot kFallingSolmara{20, -6, 18, 15, "Solmara", {}, {}, false, std::nullopt, true};
+constexpr specials::ProjectileShot kFallingSolmara{
+    .dx = 20, .dy = -6, .sx = 18, .sy = 15, .sprite = "Solmara", .flash = true};
 
 // The far step and the repeat hitbox come later than the twin's; the throw too.
 constexpr Event kFighter2Form1Special2[] = {
@@ -76,7 +77,7 @@ std::vector<Event> changedEvents(const RushChange& c, const RushRow& twin) {
   for (Event ev : twin.events) {
     if (ev.what == Do::Dash || ev.what == Do::Place) continue;
     if (c.hitRate && (ev.what == Do::Hitbox || ev.what == Do::HitboxOrDrain)) ev.hit.perSecond = *c.hitRate;
-    if (c.drain && (ev.what == Do::Drain || ev.what == Do::HitboxOrDrain)) ev.k = *c.drain;
+    if (c.drain && (ev.what == Do::Drain || ev.what == Do::HitboxOrDrain)) ev.drain = *c.drain;
     if (c.secondLookFrom && ev.what == Do::Test && ev.when == When::From) ev.a = *c.secondLookFrom;
     out.push_back(ev);
   }
@@ -110,11 +111,11 @@ const Rushes& rushes() {
 
 }  // namespace
 
-std::span<const os::BeamRow> beamRows() {
-  static const std::vector<os::BeamRow> rows = [] {
-    std::vector<os::BeamRow> out;
+std::span<const specials::BeamRow> beamRows() {
+  static const std::vector<specials::BeamRow> rows = [] {
+    std::vector<specials::BeamRow> out;
     for (const BeamChange& c : kBeamChanges) {
-      os::BeamRow row = *os::beamRow(c.twin);
+      specials::BeamRow row = *os::beamRow(c.twin);
       row.state = c.state;
       if (c.release) row.release = *c.release;
       row.rules = &rules();

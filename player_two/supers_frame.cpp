@@ -36,11 +36,10 @@ namespace duel {
 using namespace player_two_specials;
 
 void setupPlayerTwoSpecials(eng::Engine& e) {
-  for (const opponent_specials::BeamRow& row : beamRows()) registerOpponentMove(opponent_specials::stateOf(row));
-  for (const opponent_specials::ProjectileRow& row : projectileRows())
-    registerOpponentMove(opponent_specials::stateOf(row));
+  for (const specials::BeamRow& row : beamRows()) registerOpponentMove(specials::stateOf(row));
+  for (const specials::ProjectileRow& row : projectileRows()) registerOpponentMove(specials::stateOf(row));
   for (const specials::RushRow& row : rushRows()) registerOpponentMove(specials::stateOf(row));
-  opponent_specials::requireArt(e, beamRows(), projectileRows(), rushRows());
+  specials::requireArt(e, beamRows(), projectileRows(), rushRows());
 }
 
 }  // namespace duel

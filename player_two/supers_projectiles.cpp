@@ -43,16 +43,16 @@ constexpr ProjectileChange kChanges[] = {
 
 }  // namespace
 
-std::span<const os::ProjectileRow> projectileRows() {
-  static const std::vector<os::ProjectileRow> rows = [] {
-    std::vector<os::ProjectileRow> out;
+std::span<const specials::ProjectileRow> projectileRows() {
+  static const std::vector<specials::ProjectileRow> rows = [] {
+    std::vector<specials::ProjectileRow> out;
     for (const ProjectileChange& c : kChanges) {
-      os::ProjectileRow row = *os::projectileRow(c.twin);
+      specials::ProjectileRow row = *os::projectileRow(c.twin);
       row.state = c.state;
       if (c.sx) row.shot.sx = *c.sx;
       if (c.sy) row.shot.sy = *c.sy;
       if (c.dy) row.shot.dy = *c.dy;
-      if (c.step) row.step = *c.step;
+      if (c.step) row.placement.across = *c.step;
       if (c.release) row.release = *c.release;
       row.spends = c.spends;
       row.rules = &rules();

@@ -61,7 +61,7 @@ class OpponentSpecials : public OpponentFight {
 
   // One frame; remembers the image the special ran on and the sounds started.
   void step() {
-    const bool entering = ia().action != *os::poseOfSpecial(special_);
+    const bool entering = ia().action != *specials::poseOfSpecial(special_);
     images_.push_back(entering ? 0 : ia().image());
     if (pin_) hero().state = *pin_;
     probe_.stepAndListen(runner);
@@ -77,7 +77,7 @@ class OpponentSpecials : public OpponentFight {
   // Runs the special until its image reaches `image` (the frame that runs on it not yet run).
   void runToImage(double image, int max = 400) {
     for (int n = 0; n < max && ia().state == special_; ++n) {
-      if (ia().action == *os::poseOfSpecial(special_) && ia().fromImage(image)) return;
+      if (ia().action == *specials::poseOfSpecial(special_) && ia().fromImage(image)) return;
       step();
     }
   }

@@ -24,17 +24,17 @@ TEST_F(OpponentSpecials, EverySlotIsFilledAndEveryPoseReachesItsLastImage) {
       if (state.empty()) continue;
       SCOPED_TRACE(::testing::Message() << r.name << " " << state);
       const StateRef special = opponentMove(state);
-      const auto pose = os::poseOfSpecial(special);
+      const auto pose = specials::poseOfSpecial(special);
       ASSERT_TRUE(pose);
       const int form = s == Slot::form1special1 || s == Slot::form1special2 ? 1 : 0;
       const auto specs = poseSpecs(r, r.formMax == 0 ? 0 : form);
       ASSERT_TRUE(specs);
       const PoseTable poses = resolvePoses(engine(), *specs);
       const PoseRow& p = poses[static_cast<std::size_t>(actionCode(*pose))];
-      EXPECT_GT(engine().sprites().get(p.sprite).imageCount, os::lastImageWaitedFor(special));
+      EXPECT_GT(engine().sprites().get(p.sprite).imageCount, specials::lastImageWaitedFor(special));
     }
   }
-  for (const os::ProjectileRow& row : os::projectileRows()) {
+  for (const specials::ProjectileRow& row : os::projectileRows()) {
     if (!row.shot.stillOn) continue;
     EXPECT_GT(engine().sprites().get(engine().sprites().require(row.shot.sprite)).imageCount, *row.shot.stillOn)
         << row.state;
@@ -270,7 +270,7 @@ TEST(OpponentSpecialRows, EveryRowIsWrittenHere) {
   std::vector<std::string_view> beams{"IAState_RamselTezSpecial2"};  // its leap has a test of its own
   for (const BeamCase& c : kBeams) beams.push_back(c.state);
   std::vector<std::string_view> code;
-  for (const os::BeamRow& r : os::beamRows()) code.push_back(r.state);
+  for (const specials::BeamRow& r : os::beamRows()) code.push_back(r.state);
   expected::expectSameStates("held beams", code, beams);
   expected::expectSameStates("free projectiles", os::projectileRows(), kProjectiles);
 }

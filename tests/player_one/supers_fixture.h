@@ -95,7 +95,7 @@ class SpecialsTest : public MovesTest {
     std::vector<int> out;
     for (std::size_t k = 0; k < ki_.size(); ++k) {
       const double before = k == 0 ? kiAtStart_ : ki_[k - 1];
-      if (before - ki_[k] > sp::kCost / 2) out.push_back(static_cast<int>(k) + 1);
+      if (before - ki_[k] > specials::kCost / 2) out.push_back(static_cast<int>(k) + 1);
     }
     return out;
   }

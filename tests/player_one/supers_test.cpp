@@ -8,8 +8,8 @@
 namespace duel::testing {
 namespace {
 
-using sp::BeamRow;
-using sp::ProjectileRow;
+using specials::BeamRow;
+using specials::ProjectileRow;
 
 constexpr std::string_view kSound2 = art::kSpecialSound2;
 
@@ -26,11 +26,11 @@ TEST_F(SpecialsTest, EverySpecialSlotIsFilledAndItsPoseReachesItsLastImage) {
             static_cast<int>(form == 0 ? player_one::Slot::form0special1 : player_one::Slot::form1special1) + n);
         const StateRef s = f.*player_one::slotMember(slot);
         SCOPED_TRACE(::testing::Message() << r.object << " form " << form << " " << s.name());
-        ASSERT_TRUE(sp::poseOfSpecial(s).has_value());
-        const auto entry = player_one::poseEntry(r, form, actionCode(*sp::poseOfSpecial(s)));
+        ASSERT_TRUE(specials::poseOfSpecial(s).has_value());
+        const auto entry = player_one::poseEntry(r, form, actionCode(*specials::poseOfSpecial(s)));
         ASSERT_TRUE(entry);
         EXPECT_GT(engine().sprites().get(engine().sprites().require(entry->sprite)).imageCount,
-                  sp::lastImageWaitedFor(s));
+                  specials::lastImageWaitedFor(s));
       }
     f.destroy();
   }

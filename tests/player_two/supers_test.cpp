@@ -57,12 +57,12 @@ double effectiveSpeed(const specials::SideRules& rules, double speed) {
 
 TEST(PlayerTwoSpecialRows, HeldBeamsAreAsWritten) {
   expected::expectSameStates("held beams", ps::beamRows(), kBeams);
-  for (const os::BeamRow& r : ps::beamRows()) {
+  for (const specials::BeamRow& r : ps::beamRows()) {
     const Beam* want = expected::find(kBeams, r.state);
     if (!want) continue;
     SCOPED_TRACE(r.state);
     // Made from the computer row of the same character and move.
-    const os::BeamRow* twin = os::beamRow(ps::twinOf(r.state));
+    const specials::BeamRow* twin = os::beamRow(ps::twinOf(r.state));
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(r.state.substr(11), twin->state.substr(8));
     EXPECT_EQ(r.rules, &ps::rules());
@@ -70,7 +70,7 @@ TEST(PlayerTwoSpecialRows, HeldBeamsAreAsWritten) {
     EXPECT_EQ(r.release, want->release) << "release image";
     EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
     EXPECT_EQ(r.wall, want->wall) << "objSpecialWall";
-    EXPECT_EQ(r.charge, want->charge) << "charge-up sound";
+    EXPECT_EQ(r.entry, want->charge) << "charge-up sound";
     EXPECT_FALSE(r.leapsFirst);
     EXPECT_EQ(r.shot.head, want->head) << "head offset";
     EXPECT_EQ(r.shot.glow, want->body) << "body offset";
@@ -108,10 +108,10 @@ TEST(PlayerTwoSpecialRows, TheSidesRulesDifferFromTheTwinsOnlyWhereTheyShould) {
   EXPECT_EQ(p2.levelAimsRight, ia.levelAimsRight);
 }
 
-using Placement = os::Placement;
-constexpr Placement stays = Placement::None;
-constexpr Placement above = Placement::Above;
-constexpr Placement step = Placement::Step;
+using specials::Place;
+constexpr Place stays = Place::Stays;
+constexpr Place above = Place::Above;
+constexpr Place step = Place::DashIn;
 constexpr Release hold = Release::DraskHold;
 constexpr Release thalm = Release::Thalm;
 
@@ -121,7 +121,7 @@ struct ProjectileCase {
   std::string_view state;
   int slot;  // pose and hold
   int pair;  // the heads thrown
-  Placement placement;
+  Place placement;
   double step;
   double release;
   Wall wall;
@@ -156,7 +156,7 @@ constexpr ProjectileCase kProjectiles[] = {
 
 TEST(PlayerTwoSpecialRows, ProjectilesAreAsWritten) {
   expected::expectSameStates("free projectiles", ps::projectileRows(), kProjectiles);
-  for (const os::ProjectileRow& r : ps::projectileRows()) {
+  for (const specials::ProjectileRow& r : ps::projectileRows()) {
     const ProjectileCase* c = expected::find(kProjectiles, r.state);
     if (!c) continue;
     SCOPED_TRACE(r.state);
@@ -164,14 +164,14 @@ TEST(PlayerTwoSpecialRows, ProjectilesAreAsWritten) {
     EXPECT_EQ(r.rules, &ps::rules());
     EXPECT_EQ(r.slot, c->slot) << "pose and hold";
     EXPECT_EQ(r.pair, c->pair) << "pair thrown";
-    EXPECT_EQ(r.placement, c->placement);
-    if (c->placement == Placement::Step) {
-      EXPECT_EQ(r.step, c->step);
+    EXPECT_EQ(r.placement.how, c->placement);
+    if (c->placement == Place::DashIn) {
+      EXPECT_EQ(r.placement.across, c->step);
     }
     EXPECT_EQ(r.release, c->release) << "release image";
     EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
     EXPECT_EQ(r.wall, c->wall) << "objSpecialWall";
-    EXPECT_EQ(r.charge, c->charge) << "charge-up sound";
+    EXPECT_EQ(r.entry, c->charge) << "charge-up sound";
     EXPECT_EQ(r.sound, c->sound) << "release sound";
     EXPECT_EQ(r.shot.dx, c->dx);
     EXPECT_EQ(r.shot.dy, c->dy);
@@ -242,12 +242,12 @@ TEST_F(PlayerTwoSpecials, EverySpecialSlotIsFilledAndItsPoseIsLongEnough) {
       begin(name);
       ASSERT_TRUE(special_.isSet());
       step();
-      ASSERT_EQ(ia().action, *os::poseOfSpecial(special_));
-      EXPECT_GT(engine().sprites().get(ia().sprite()).imageCount, os::lastImageWaitedFor(special_));
+      ASSERT_EQ(ia().action, *specials::poseOfSpecial(special_));
+      EXPECT_GT(engine().sprites().get(ia().sprite()).imageCount, specials::lastImageWaitedFor(special_));
     }
   // Fighter1's form-1 beam is one state on both sides.
   const StateRef shared = opponentMove("EnemyState_Fighter1Form1Special1");
-  EXPECT_EQ(shared.row<os::BeamRow>(), os::beamRow("EnemyState_Fighter1Form1Special1"));
+  EXPECT_EQ(shared.row<specials::BeamRow>(), os::beamRow("EnemyState_Fighter1Form1Special1"));
 }
 
 // ------------------------------------------------------------------ held beams and projectiles in play
