@@ -4,13 +4,16 @@
 // One row per state; characters that hold another's state are noted where
 // their row would be.
 #include "fighter/generic_states.h"
-#include "opponents/moves_kinds.h"
+#include "fighter/moves_shorthand.h"
+#include "opponents/moves_tables.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 namespace {
 
-using namespace kinds;
+using namespace moves::shorthand;
+
+constexpr HitRate k19 = moves::perSec(19);
 
 // Only QuenlarIxa's air hit 2 notes an attack press, and it reads it back.
 constexpr MeleeMove kAir1{Action::AirAttack1, Flag::canAttack, Flag::none, &Fighter::airattack2,
@@ -101,4 +104,4 @@ std::span<const MeleeRow> airHit1Rows() { return kAir1Rows; }
 std::span<const MeleeRow> airHit2Rows() { return kAir2Rows; }
 std::span<const MeleeRow> airHit3Rows() { return kAir3Rows; }
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents

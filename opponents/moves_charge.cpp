@@ -1,8 +1,9 @@
 // The computer opponents' charges and transformations. One row per state;
 // characters that hold another's state are noted where their row would be.
-#include "opponents/moves_kinds.h"
+#include "fighter/moves_shorthand.h"
+#include "opponents/moves_tables.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 namespace {
 
@@ -48,4 +49,4 @@ constexpr TransformRow kTransformRows[] = {
 std::span<const ChargeRow> chargeRows() { return kChargeRows; }
 std::span<const TransformRow> transformRows() { return kTransformRows; }
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents

@@ -4,13 +4,14 @@
 // state are noted where their row would be.
 #include "fighter/generic_states.h"
 #include "opponents/ia_states.h"
-#include "opponents/moves_kinds.h"
+#include "fighter/moves_shorthand.h"
+#include "opponents/moves_tables.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 namespace {
 
-using namespace kinds;
+using namespace moves::shorthand;
 
 constexpr MeleeMove kHit4{Action::Combo1Attack4, Flag::none, Flag::none, &Fighter::attack5, nullptr, false, true,
                           Chain::onCoin, true};
@@ -84,4 +85,4 @@ constexpr MeleeRow kHit5Rows[] = {
 std::span<const MeleeRow> dashHit4Rows() { return kHit4Rows; }
 std::span<const MeleeRow> dashHit5Rows() { return kHit5Rows; }
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents

@@ -2,13 +2,14 @@
 // fighters (nearly) touch, hit 3 tosses a coin for the dash-in hit 4; and the
 // down attack that air hit 2 leads into. One row per state; characters that
 // hold another's state are noted where their row would be.
-#include "opponents/moves_kinds.h"
+#include "fighter/moves_shorthand.h"
+#include "opponents/moves_tables.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 namespace {
 
-using namespace kinds;
+using namespace moves::shorthand;
 
 // Hits 1 and 2 of the characters that note an attack press do so in the flag
 // of the next hit; nothing reads it back.
@@ -130,4 +131,4 @@ std::span<const MeleeRow> groundHit2Rows() { return kHit2Rows; }
 std::span<const MeleeRow> groundHit3Rows() { return kHit3Rows; }
 std::span<const MeleeRow> downAttackRows() { return kDownRows; }
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents

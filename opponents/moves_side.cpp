@@ -3,24 +3,24 @@
 #include "opponents/moves_tables.h"
 #include "opponents/opponent.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 constinit const moves::SideRules kOpponentRules{
-    StateRef(&IAState_Normal, "IAState_Normal"),  // the same handle as states::IAState_Normal
-    [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
-    &facingForOpponentMove,
-    [](const Fighter& f) { return f.input_attack; },
-    [](const Fighter& f) { return f.input_down && f.input_attack; },
-    nullptr,  // a charge lasts until timer 2 ends it
-    CameraMode::FollowOpponent,
-    "soundTeleport",
-    "Player2soundChargeBlueFenn",
-    1,
-    /*driftPerFacing=*/1,
-    /*chargeHovers=*/true,
-    /*chargeGain=*/1,
-    /*transformCost=*/100,
-    /*placesClearOfFloor=*/true,
+    .normal = StateRef(&IAState_Normal, "IAState_Normal"),  // the same handle as states::IAState_Normal
+    .other = [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
+    .facing = &facingForOpponentMove,
+    .chainPressed = [](const Fighter& f) { return f.input_attack; },
+    .downAttackPressed = [](const Fighter& f) { return f.input_down && f.input_attack; },
+    .chargeReleased = nullptr,  // a charge lasts until timer 2 ends it
+    .closeUp = CameraMode::FollowOpponent,
+    .dashSound = "soundTeleport",
+    .transformSound = "Player2soundChargeBlueFenn",
+    .soundPriority = 1,
+    .driftPerFacing = 1,
+    .chargeHovers = true,
+    .chargeGain = 1,
+    .transformCost = 100,
+    .placesClearOfFloor = true,
 };
 
 std::vector<const moves::MeleeRow*> allMeleeRows() {
@@ -31,11 +31,11 @@ std::vector<const moves::MeleeRow*> allMeleeRows() {
   return out;
 }
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents
 
 namespace duel {
 
-using namespace opponent_moves;
+using namespace opponents;
 
 void registerOpponentMoves() {
   for (const moves::MeleeRow* row : allMeleeRows()) registerOpponentMove(moves::stateOf(*row));

@@ -8,7 +8,7 @@
 #include "fighter/moves.h"
 #include "platform/engine.h"
 
-namespace duel::opponent_moves {
+namespace duel::opponents {
 
 extern const moves::SideRules kOpponentRules;
 
@@ -28,7 +28,7 @@ std::span<const moves::TransformRow> transformRows();
 // Every melee row of the tables above, in that order.
 std::vector<const moves::MeleeRow*> allMeleeRows();
 
-}  // namespace duel::opponent_moves
+}  // namespace duel::opponents
 
 namespace duel {
 

@@ -6,17 +6,17 @@
 namespace duel::player_one {
 
 constinit const moves::SideRules kPlayerOneRules{
-    states::PlayerState_Normal,
-    [](const eng::Engine& e) -> Fighter* { return opponent(e); },
-    &facingForPlayerOneMove,
-    [](const Fighter& f) { return f.input_attack; },
-    [](const Fighter& f) { return f.input_down && f.input_attack; },
+    .normal = states::PlayerState_Normal,
+    .other = [](const eng::Engine& e) -> Fighter* { return opponent(e); },
+    .facing = &facingForPlayerOneMove,
+    .chainPressed = [](const Fighter& f) { return f.input_attack; },
+    .downAttackPressed = [](const Fighter& f) { return f.input_down && f.input_attack; },
     // The first connected device only: pad 0, else pad 4, else the keyboard.
-    [](const eng::Engine& e) { return playerOneReleased(e.input(), Control::Charge); },
-    CameraMode::FollowPlayerOne,
-    "soundTeleport",
-    "soundChargeBlueFenn",
-    1,
+    .chargeReleased = [](const eng::Engine& e) { return playerOneReleased(e.input(), Control::Charge); },
+    .closeUp = CameraMode::FollowPlayerOne,
+    .dashSound = "soundTeleport",
+    .transformSound = "soundChargeBlueFenn",
+    .soundPriority = 1,
 };
 
 std::vector<const moves::MeleeRow*> allMeleeRows() {

@@ -8,7 +8,7 @@
 #include "fighter/moves.h"
 #include "platform/engine.h"
 
-namespace duel::player_two_moves {
+namespace duel::player_two {
 
 extern const moves::SideRules kPlayerTwoRules;
 
@@ -22,7 +22,7 @@ const moves::MeleeRow& twinOf(const moves::MeleeRow& row);
 const moves::ChargeRow& twinOf(const moves::ChargeRow& row);
 const moves::TransformRow& twinOf(const moves::TransformRow& row);
 
-}  // namespace duel::player_two_moves
+}  // namespace duel::player_two
 
 namespace duel {
 

@@ -6,7 +6,7 @@
 #include "match/camera.h"
 #include "player_two/moves_tables.h"
 #include "player_two/poses.h"
-#include "player_two/supers.h"
+#include "player_two/specials.h"
 
 namespace duel {
 

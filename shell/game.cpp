@@ -11,7 +11,7 @@
 #include "player_one/moves_tables.h"
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
-#include "player_one/supers.h"
+#include "player_one/specials.h"
 #include "player_two/player_two.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"

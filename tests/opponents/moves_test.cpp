@@ -330,11 +330,11 @@ struct Table {
 };
 // In the order of the combo slots.
 const Table kTables[] = {
-    {&kHit1, kHit1Rows, &opponent_moves::groundHit1Rows}, {&kHit2, kHit2Rows, &opponent_moves::groundHit2Rows},
-    {&kHit3, kHit3Rows, &opponent_moves::groundHit3Rows}, {&kHit4, kHit4Rows, &opponent_moves::dashHit4Rows},
-    {&kHit5, kHit5Rows, &opponent_moves::dashHit5Rows},   {&kDown, kDownRows, &opponent_moves::downAttackRows},
-    {&kAir1, kAir1Rows, &opponent_moves::airHit1Rows},    {&kAir2, kAir2Rows, &opponent_moves::airHit2Rows},
-    {&kAir3, kAir3Rows, &opponent_moves::airHit3Rows},
+    {&kHit1, kHit1Rows, &opponents::groundHit1Rows}, {&kHit2, kHit2Rows, &opponents::groundHit2Rows},
+    {&kHit3, kHit3Rows, &opponents::groundHit3Rows}, {&kHit4, kHit4Rows, &opponents::dashHit4Rows},
+    {&kHit5, kHit5Rows, &opponents::dashHit5Rows},   {&kDown, kDownRows, &opponents::downAttackRows},
+    {&kAir1, kAir1Rows, &opponents::airHit1Rows},    {&kAir2, kAir2Rows, &opponents::airHit2Rows},
+    {&kAir3, kAir3Rows, &opponents::airHit3Rows},
 };
 
 constexpr std::string_view kComboMoves[] = {"Attack",     "Attack2",   "Attack3",    "Attack4",   "Attack5",
@@ -365,16 +365,16 @@ TEST(OpponentMoveTables, EveryRowIsAsWritten) {
     expected::expectSameStates(t.family->name, t.code(), t.rows);
     for (const MeleeRow& row : t.code())
       if (const expected::Melee* want = expected::find(t.rows, row.state))
-        expected::expectRow(row, *t.family, *want, opponent_moves::kOpponentRules);
+        expected::expectRow(row, *t.family, *want, opponents::kOpponentRules);
   }
-  expected::expectSameStates("charges", opponent_moves::chargeRows(), written::kCharges);
-  for (const ChargeRow& row : opponent_moves::chargeRows())
+  expected::expectSameStates("charges", opponents::chargeRows(), written::kCharges);
+  for (const ChargeRow& row : opponents::chargeRows())
     if (const expected::Charge* want = expected::find(written::kCharges, row.state))
-      expected::expectRow(row, *want, opponent_moves::kOpponentRules);
-  expected::expectSameStates("transformations", opponent_moves::transformRows(), written::kTransforms);
-  for (const TransformRow& row : opponent_moves::transformRows())
+      expected::expectRow(row, *want, opponents::kOpponentRules);
+  expected::expectSameStates("transformations", opponents::transformRows(), written::kTransforms);
+  for (const TransformRow& row : opponents::transformRows())
     if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
-      expected::expectRow(row, *want, opponent_moves::kOpponentRules);
+      expected::expectRow(row, *want, opponents::kOpponentRules);
 }
 
 // Every shape sprite and sound the rows name is in the game's art, listed by name if not.
@@ -383,12 +383,12 @@ TEST(OpponentMoveTables, EveryNameTheTablesUseExists) {
   art::installArt(engine);
   std::vector<std::string_view> missing;
   std::set<std::string_view> names;
-  for (const MeleeRow* row : opponent_moves::allMeleeRows()) {
+  for (const MeleeRow* row : opponents::allMeleeRows()) {
     EXPECT_TRUE(names.insert(row->state).second) << row->state << " has two rows";
     for (const moves::Strike& s : row->strike)
       if (!engine.sprites().find(s.shape).valid()) missing.push_back(s.shape);
   }
-  for (std::string_view sound : {opponent_moves::kOpponentRules.dashSound, opponent_moves::kOpponentRules.transformSound})
+  for (std::string_view sound : {opponents::kOpponentRules.dashSound, opponents::kOpponentRules.transformSound})
     if (!engine.sounds().find(sound).valid()) missing.push_back(sound);
   std::string list;
   for (std::string_view name : missing) {

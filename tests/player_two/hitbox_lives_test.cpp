@@ -7,7 +7,7 @@
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "tests/player_two/supers_fixture.h"
+#include "tests/player_two/specials_fixture.h"
 
 namespace duel::testing {
 namespace {

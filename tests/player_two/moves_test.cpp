@@ -15,7 +15,7 @@ namespace n = fighter_numbers;
 using moves::ChargeRow;
 using moves::MeleeRow;
 using moves::TransformRow;
-using player_two_moves::kPlayerTwoRules;
+using player_two::kPlayerTwoRules;
 
 const MeleeRow& meleeOf(const StateRef& st) { return *st.row<MeleeRow>(); }
 
@@ -221,9 +221,9 @@ bool hangsInAir(Slot s) { return s != Slot::attack && s != Slot::attack2 && s !=
 TEST(PlayerTwoMoveTables, EachRowIsItsTwinsWithTheSidesChanges) {
   std::vector<expected::Melee> all;
   for (const written::Table& t : written::kTables) all.insert(all.end(), t.rows.begin(), t.rows.end());
-  expected::expectSameStates("melee rows", player_two_moves::meleeRows(), all);
-  for (const MeleeRow& row : player_two_moves::meleeRows()) {
-    const MeleeRow& twin = player_two_moves::twinOf(row);
+  expected::expectSameStates("melee rows", player_two::meleeRows(), all);
+  for (const MeleeRow& row : player_two::meleeRows()) {
+    const MeleeRow& twin = player_two::twinOf(row);
     EXPECT_EQ("EnemyState_" + std::string(twin.state.substr(std::string_view("IAState_").size())), row.state);
     const written::Table* t = written::tableOf(row);
     ASSERT_NE(t, nullptr) << row.state << ": pose " << actionCode(row.move->action);
@@ -236,14 +236,14 @@ TEST(PlayerTwoMoveTables, EachRowIsItsTwinsWithTheSidesChanges) {
 }
 
 TEST(PlayerTwoMoveTables, ChargesLoopOnceForBothFormsAndTransformationsCostByRow) {
-  expected::expectSameStates("charges", player_two_moves::chargeRows(), written::kCharges);
-  for (const ChargeRow& row : player_two_moves::chargeRows())
+  expected::expectSameStates("charges", player_two::chargeRows(), written::kCharges);
+  for (const ChargeRow& row : player_two::chargeRows())
     if (const expected::Charge* want = expected::find(written::kCharges, row.state))
       expected::expectRow(row, *want, kPlayerTwoRules);
   EXPECT_DOUBLE_EQ(kPlayerTwoRules.chargeGain, 0.5);
   EXPECT_EQ(kPlayerTwoRules.normal, states::EnemyState_Normal);
-  expected::expectSameStates("transformations", player_two_moves::transformRows(), written::kTransforms);
-  for (const TransformRow& row : player_two_moves::transformRows())
+  expected::expectSameStates("transformations", player_two::transformRows(), written::kTransforms);
+  for (const TransformRow& row : player_two::transformRows())
     if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
       expected::expectRow(row, *want, kPlayerTwoRules);
 }
@@ -314,9 +314,9 @@ TEST_F(PlayerTwoFight, EveryTransformationCompletesOnItsImage) {
 
 TEST_F(PlayerTwoFight, EveryStateIsRegisteredUnderItsName) {
   setupPlayerTwo(engine());
-  for (const MeleeRow& row : player_two_moves::meleeRows())
+  for (const MeleeRow& row : player_two::meleeRows())
     EXPECT_EQ(opponentMove(row.state), moves::stateOf(row)) << row.state;
-  for (const ChargeRow& row : player_two_moves::chargeRows())
+  for (const ChargeRow& row : player_two::chargeRows())
     EXPECT_EQ(opponentMove(row.state), moves::stateOf(row)) << row.state;
 }
 

@@ -3,7 +3,7 @@
 #include "art/catalogue.h"
 #include "art/sounds.h"
 #include "tests/player_one/expected_rows.h"
-#include "tests/player_one/supers_fixture.h"
+#include "tests/player_one/specials_fixture.h"
 
 namespace duel::testing {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "match/camera.h"
 #include "match/fight_rooms.h"
-#include "opponents/supers.h"
-#include "tests/match/supers_probe.h"
+#include "opponents/specials.h"
+#include "tests/match/specials_probe.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {
 
-namespace os = opponent_specials;
+namespace os = opponents::specials;
 
 struct SpecialHolder {
   FighterNumber number{0};

@@ -1,6 +1,7 @@
 // Player one's charges and transformations. One row per state; characters
 // that hold another's state are noted where their row would be.
-#include "player_one/moves_rows.h"
+#include "fighter/moves_shorthand.h"
+#include "player_one/moves_tables.h"
 
 namespace duel::player_one {
 

@@ -1,14 +1,14 @@
 // Player one's ground combo: hits 1 to 3 chained by presses, and the dash-in
 // hits 4 and 5 that a landed hit 3 (then a landed hit 4) opens. One row per
 // state; characters that hold another's state are noted where their row would be.
-#include "player_one/moves_rows.h"
+#include "fighter/moves_shorthand.h"
+#include "player_one/moves_tables.h"
 
 namespace duel::player_one {
 
 namespace {
 
-using namespace rows;
-using moves::Flag;
+using namespace moves::shorthand;
 using moves::beside;
 using moves::besideAtOwnHeight;
 using moves::onTop;

@@ -4,7 +4,7 @@
 // the opponent, turn the camera onto player one and hold in its special holds.
 #include <span>
 
-#include "fighter/supers.h"
+#include "fighter/specials.h"
 #include "platform/engine.h"
 
 namespace duel::player_one::specials {

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "player_two/player_two.h"
-#include "player_two/supers.h"
-#include "tests/opponents/supers_fixture.h"
+#include "player_two/specials.h"
+#include "tests/opponents/specials_fixture.h"
 
 namespace duel::testing {
 
-namespace ps = player_two_specials;
+namespace ps = player_two::specials;
 
 class PlayerTwoSpecials : public OpponentSpecials {
  protected:

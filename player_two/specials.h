@@ -5,28 +5,32 @@
 #include <span>
 #include <string_view>
 
-#include "fighter/supers.h"
-#include "opponents/supers.h"
+#include "fighter/specials.h"
+#include "opponents/specials.h"
 #include "platform/engine.h"
 
-namespace duel::player_two_specials {
+namespace duel::player_two::specials {
+
+namespace shared = duel::specials;
 
 // The opponent side's rules with EnemyState_Normal after a move, held-beam
 // heads at 18 across and -15 up in place of 25 or 36 and -30, and no release
 // that brings the camera back (the hold does it on its first frame).
-const specials::SideRules& rules();
+const shared::SideRules& rules();
 
 // Each row: the twin's row (by state name) with its changes applied.
-std::span<const specials::BeamRow> beamRows();
-std::span<const specials::ProjectileRow> projectileRows();
-std::span<const specials::RushRow> rushRows();
+std::span<const shared::BeamRow> beamRows();
+std::span<const shared::ProjectileRow> projectileRows();
+std::span<const shared::RushRow> rushRows();
 // The computer twin a player-two special is derived from, or "" for one of its own.
 std::string_view twinOf(std::string_view state);
 namespace detail {
+std::string_view beamTwinOf(std::string_view state);
+std::string_view rushTwinOf(std::string_view state);
 std::string_view projectileTwinOf(std::string_view state);
-}
+}  // namespace detail
 
-}  // namespace duel::player_two_specials
+}  // namespace duel::player_two::specials
 
 namespace duel {
 

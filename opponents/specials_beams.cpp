@@ -1,24 +1,24 @@
 // The computer opponents' held beams: a head with its aura trail flies from the
 // hand toward player one, with the beam's body and a flash, while the fighter
 // holds its pose. One row per state.
-#include "opponents/supers.h"
+#include "opponents/specials.h"
 
-namespace duel::opponent_specials {
+namespace duel::opponents::specials {
 
 namespace {
 
-using namespace specials::beams;
-using specials::Entry;
-using specials::Wall;
+using namespace shared::beams;
+using shared::Entry;
+using shared::Wall;
 constexpr Wall always = Wall::Always;
 constexpr Entry chargeUp = Entry::ChargeUp;
 constexpr Entry none = Entry::None;
-constexpr specials::Release drask = specials::Release::DraskHold;
-constexpr specials::Release thalm = specials::Release::Thalm;
+constexpr shared::Release drask = shared::Release::DraskHold;
+constexpr shared::Release thalm = shared::Release::Thalm;
 
 // The rows with the charge-up stop it on their release and play the hold sound.
 // clang-format off
-constexpr specials::BeamRow kBeamRows[] = {
+constexpr shared::BeamRow kBeamRows[] = {
     {.state = "IAState_Fighter1Form0Special1",    .slot = 1, .entry = chargeUp, .release = 7,  .sound = drask, .shot = kDrask,                .rules = &kRules},
     {.state = "EnemyState_Fighter1Form1Special1", .slot = 1, .entry = chargeUp, .release = 8,  .sound = drask, .shot = atSpeed(kDrask, 18),   .wall = always, .rules = &kRules},
     {.state = "IAState_TorvikIxaSpecial1",        .slot = 1, .entry = none,     .release = 8,  .sound = thalm, .shot = kPellorGun,            .cameraBack = true, .wall = always, .rules = &kRules},
@@ -36,6 +36,6 @@ constexpr specials::BeamRow kBeamRows[] = {
 
 }  // namespace
 
-std::span<const specials::BeamRow> beamRows() { return kBeamRows; }
+std::span<const shared::BeamRow> beamRows() { return kBeamRows; }
 
-}  // namespace duel::opponent_specials
+}  // namespace duel::opponents::specials

@@ -11,8 +11,8 @@
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
-#include "player_one/supers.h"
-#include "tests/match/supers_probe.h"
+#include "player_one/specials.h"
+#include "tests/match/specials_probe.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {

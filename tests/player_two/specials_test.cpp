@@ -3,12 +3,12 @@
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
 #include "tests/opponents/expected_moves.h"
-#include "tests/player_two/supers_fixture.h"
+#include "tests/player_two/specials_fixture.h"
 
 namespace duel::testing {
 namespace {
 
-namespace os = opponent_specials;
+namespace os = opponents::specials;
 using specials::Do;
 
 constexpr double kTol = 1e-6;

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "player_two/supers.h"
+#include "player_two/specials.h"
 
-namespace duel::player_two_specials {
+namespace duel::player_two::specials {
 
 namespace {
 
-namespace os = opponent_specials;
+namespace os = opponents::specials;
 
 struct ProjectileChange {
   std::string_view state, twin;
@@ -43,11 +43,11 @@ constexpr ProjectileChange kChanges[] = {
 
 }  // namespace
 
-std::span<const specials::ProjectileRow> projectileRows() {
-  static const std::vector<specials::ProjectileRow> rows = [] {
-    std::vector<specials::ProjectileRow> out;
+std::span<const shared::ProjectileRow> projectileRows() {
+  static const std::vector<shared::ProjectileRow> rows = [] {
+    std::vector<shared::ProjectileRow> out;
     for (const ProjectileChange& c : kChanges) {
-      specials::ProjectileRow row = *os::projectileRow(c.twin);
+      shared::ProjectileRow row = *os::projectileRow(c.twin);
       row.state = c.state;
       if (c.sx) row.shot.sx = *c.sx;
       if (c.sy) row.shot.sy = *c.sy;
@@ -71,4 +71,4 @@ std::string_view projectileTwinOf(std::string_view state) {
 }
 }  // namespace detail
 
-}  // namespace duel::player_two_specials
+}  // namespace duel::player_two::specials

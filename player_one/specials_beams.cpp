@@ -1,6 +1,6 @@
 // Player one's held beams: a head with its aura trail flies from the hand,
 // with a hand glow, while the fighter holds its pose. One row per state.
-#include "player_one/supers.h"
+#include "player_one/specials.h"
 
 namespace duel::player_one::specials {
 

@@ -3,16 +3,16 @@
 // it, or close with a straight beam or a projectile. Each rush is a list of
 // image events, run in list order by the shared rush frame.
 #include "fighter/generic_states.h"
-#include "opponents/supers.h"
+#include "opponents/specials.h"
 
-namespace duel::opponent_specials {
+namespace duel::opponents::specials {
 
 namespace {
 
-using namespace specials::events;
-using specials::Do;
-using specials::Event;
-using specials::When;
+using namespace shared::events;
+using shared::Do;
+using shared::Event;
+using shared::When;
 
 constexpr StateRef hurt = states::PlayerState_Hurt;
 constexpr StateRef hurt2Special = states::PlayerState_Hurt2Special;
@@ -29,7 +29,7 @@ constexpr HitKind h2s = HitKind::objPlayer2Hitbox2Special;
 constexpr HitKind h4s = HitKind::objPlayer2Hitbox4Special;
 
 // The free projectile of IAState_Fighter2Form1Special2.
-constexpr specials::ProjectileShot kRushProjectile{
+constexpr shared::ProjectileShot kRushProjectile{
     .dx = 20, .dy = -6, .sx = 36, .sy = 0, .sprite = "sFighter2Special", .flash = true};
 
 // clang-format off
@@ -118,9 +118,9 @@ constexpr Event kRamselWixSpecial2[] = {
     beam(21, 2),
 };
 
-using specials::Entry;
-using specials::RushRow;
-using specials::Wall;
+using shared::Entry;
+using shared::RushRow;
+using shared::Wall;
 constexpr Wall always = Wall::Always;
 
 const RushRow kRushRows[] = {
@@ -139,6 +139,6 @@ const RushRow kRushRows[] = {
 
 }  // namespace
 
-std::span<const specials::RushRow> rushRows() { return kRushRows; }
+std::span<const shared::RushRow> rushRows() { return kRushRows; }
 
-}  // namespace duel::opponent_specials
+}  // namespace duel::opponents::specials

@@ -2,7 +2,7 @@
 // image, then a follow-up and a beam or projectile, or a drain for the
 // multi-hit rushes. Each rush is a list of image events, run in list order.
 #include "fighter/generic_states.h"
-#include "player_one/supers.h"
+#include "player_one/specials.h"
 
 namespace duel::player_one::specials {
 

@@ -7,7 +7,7 @@
 #include "shell/game.h"
 #include "shell/rooms.h"
 #include "tests/opponents/expected_moves.h"
-#include "tests/opponents/supers_fixture.h"
+#include "tests/opponents/specials_fixture.h"
 
 namespace duel::testing {
 namespace {

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "fighter/controls.h"
 #include "fighter/generic_states.h"
 #include "opponents/moves_tables.h"
 #include "opponents/opponent.h"
 #include "player_two/moves_tables.h"
 #include "player_two/roster.h"
 
-namespace duel::player_two_moves {
+namespace duel::player_two {
 
 using moves::Chain;
 using moves::ChargeLoop;
@@ -24,25 +23,6 @@ using moves::Flag;
 using moves::MeleeMove;
 using moves::MeleeRow;
 using moves::TransformRow;
-
-constinit const moves::SideRules kPlayerTwoRules{
-    states::EnemyState_Normal,
-    [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
-    &facingForOpponentMove,
-    [](const Fighter& f) { return f.input_attack; },
-    [](const Fighter& f) { return f.input_down && f.input_attack; },
-    // Right shoulder, Y or L on the device the second player's order picks.
-    [](const eng::Engine& e) { return secondPlayerReleased(e.input(), Control::Charge); },
-    CameraMode::FollowOpponent,
-    "soundTeleport",
-    "Player2soundChargeBlueFenn",
-    1,
-    /*driftPerFacing=*/1,
-    /*chargeHovers=*/true,
-    /*chargeGain=*/0.5,
-    /*transformCost=*/100,
-    /*placesClearOfFloor=*/true,
-};
 
 namespace {
 
@@ -68,11 +48,11 @@ struct Family {
   std::string_view suffix;
 };
 const Family kFamilies[] = {
-    {&kHit1, &opponent_moves::groundHit1Rows, "Attack"},     {&kHit2, &opponent_moves::groundHit2Rows, "Attack2"},
-    {&kHit3, &opponent_moves::groundHit3Rows, "Attack3"},    {&kHit4, &opponent_moves::dashHit4Rows, "Attack4"},
-    {&kHit5, &opponent_moves::dashHit5Rows, "Attack5"},      {&kDown, &opponent_moves::downAttackRows, "AttackDown"},
-    {&kAir1, &opponent_moves::airHit1Rows, "AirAttack"},     {&kAir2, &opponent_moves::airHit2Rows, "AirAttack2"},
-    {&kAir3, &opponent_moves::airHit3Rows, "AirAttack3"},
+    {&kHit1, &opponents::groundHit1Rows, "Attack"},     {&kHit2, &opponents::groundHit2Rows, "Attack2"},
+    {&kHit3, &opponents::groundHit3Rows, "Attack3"},    {&kHit4, &opponents::dashHit4Rows, "Attack4"},
+    {&kHit5, &opponents::dashHit5Rows, "Attack5"},      {&kDown, &opponents::downAttackRows, "AttackDown"},
+    {&kAir1, &opponents::airHit1Rows, "AirAttack"},     {&kAir2, &opponents::airHit2Rows, "AirAttack2"},
+    {&kAir3, &opponents::airHit3Rows, "AirAttack3"},
 };
 
 // Where one character's move differs from its twin's beyond the side's changes.
@@ -166,7 +146,7 @@ const Tables& tables() {
       }
     }
     for (const ChargeFrom& c : kCharges) {
-      const ChargeRow& twin = find(opponent_moves::chargeRows(), c.twin);
+      const ChargeRow& twin = find(opponents::chargeRows(), c.twin);
       ChargeRow row = twin;
       row.side = &kPlayerTwoRules;
       row.state = c.state;
@@ -175,7 +155,7 @@ const Tables& tables() {
       t.chargeTwins.push_back(&twin);
     }
     for (const TransformFrom& c : kTransforms) {
-      const TransformRow& twin = find(opponent_moves::transformRows(), c.twin);
+      const TransformRow& twin = find(opponents::transformRows(), c.twin);
       TransformRow row = twin;
       row.side = &kPlayerTwoRules;
       row.state = c.state;
@@ -207,21 +187,4 @@ const TransformRow& twinOf(const TransformRow& row) {
   return twinAt(tables().transforms, tables().transformTwins, row);
 }
 
-}  // namespace duel::player_two_moves
-
-namespace duel {
-
-using namespace player_two_moves;
-
-void registerPlayerTwoMoves() {
-  for (const moves::MeleeRow& row : meleeRows()) registerOpponentMove(moves::stateOf(row));
-  for (const moves::ChargeRow& row : chargeRows()) registerOpponentMove(moves::stateOf(row));
-  for (const moves::TransformRow& row : transformRows()) registerOpponentMove(moves::stateOf(row));
-}
-
-void requirePlayerTwoMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow& row : meleeRows()) moves::requireArt(engine, row);
-  moves::requireArt(engine, kPlayerTwoRules);
-}
-
-}  // namespace duel
+}  // namespace duel::player_two

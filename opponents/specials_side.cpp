@@ -3,11 +3,11 @@
 #include "fighter/generic_states.h"
 #include "opponents/ia_states.h"
 #include "opponents/opponent.h"
-#include "opponents/supers.h"
+#include "opponents/specials.h"
 
-namespace duel::opponent_specials {
+namespace duel::opponents::specials {
 
-const specials::SideRules kRules{
+const shared::SideRules kRules{
     .side = Side::Opponent,
     .closeUp = CameraMode::FollowOpponent,
     .hold1 = states::EnemyState_Special1Hold,
@@ -15,12 +15,12 @@ const specials::SideRules kRules{
     .firstMemberFliesRight = false,
     .normal = states::IAState_Normal,
     .otherHurt = states::PlayerState_Hurt,
-    .diagonalSound = specials::Release::Thalm,
+    .diagonalSound = shared::Release::Thalm,
     .diagonalPlaysOwnHold = false,
     .cameraAtRelease = true,
     .heldSpeed = nullptr,
     .levelAimsRight = true,
-    .besideWall = specials::GiveWay::Inward,
+    .besideWall = shared::GiveWay::Inward,
     .placesBeforeCloseUp = true,
 };
 
@@ -35,21 +35,21 @@ const Row* byName(std::span<const Row> rows, std::string_view state) {
 
 }  // namespace
 
-const specials::BeamRow* beamRow(std::string_view state) { return byName(beamRows(), state); }
-const specials::ProjectileRow* projectileRow(std::string_view state) { return byName(projectileRows(), state); }
-const specials::RushRow* rushRow(std::string_view state) { return byName(rushRows(), state); }
+const shared::BeamRow* beamRow(std::string_view state) { return byName(beamRows(), state); }
+const shared::ProjectileRow* projectileRow(std::string_view state) { return byName(projectileRows(), state); }
+const shared::RushRow* rushRow(std::string_view state) { return byName(rushRows(), state); }
 
-}  // namespace duel::opponent_specials
+}  // namespace duel::opponents::specials
 
 namespace duel {
 
-using namespace opponent_specials;
+using namespace opponents::specials;
 
 void setupOpponentSpecials(eng::Engine& e) {
-  for (const specials::BeamRow& row : beamRows()) registerOpponentMove(specials::stateOf(row));
-  for (const specials::ProjectileRow& row : projectileRows()) registerOpponentMove(specials::stateOf(row));
-  for (const specials::RushRow& row : rushRows()) registerOpponentMove(specials::stateOf(row));
-  specials::requireArt(e, beamRows(), projectileRows(), rushRows());
+  for (const shared::BeamRow& row : beamRows()) registerOpponentMove(shared::stateOf(row));
+  for (const shared::ProjectileRow& row : projectileRows()) registerOpponentMove(shared::stateOf(row));
+  for (const shared::RushRow& row : rushRows()) registerOpponentMove(shared::stateOf(row));
+  shared::requireArt(e, beamRows(), projectileRows(), rushRows());
 }
 
 }  // namespace duel

@@ -1,38 +1,23 @@
-// The player-two held beams and rushes: the computer twins' rows with the
-// side's changes. No rush dashes or places itself, so it meets player one
-// only when it starts within reach.
+// The player-two rushes: the computer twins' rows with the side's changes. No
+// rush dashes or places itself, so it meets player one only when it starts
+// within reach.
 #include <optional>
 #include <vector>
 
 #include "fighter/generic_states.h"
-#include "player_two/supers.h"
+#include "player_two/specials.h"
 
-namespace duel::player_two_specials {
+namespace duel::player_two::specials {
 
 namespace {
 
-namespace os = opponent_specials;
-using namespace specials::events;
-using specials::Do;
-using specials::Event;
-using specials::RushRow;
-using specials::Stop;
-using specials::When;
-
-struct BeamChange {
-  std::string_view state, twin;
-  std::optional<double> release;
-};
-
-// Speeds and the camera come from the side's rules.
-constexpr BeamChange kBeamChanges[] = {
-    {"EnemyState_Fighter1Form0Special1", "IAState_Fighter1Form0Special1", 8},
-    {"EnemyState_QuenlarIxaSpecial1", "IAState_QuenlarIxaSpecial1", {}},
-    {"EnemyState_TorvikIxaSpecial1", "IAState_TorvikIxaSpecial1", {}},
-    {"EnemyState_TorvikIxa2Special1", "IAState_TorvikIxa2Special1", {}},
-    {"EnemyState_SelwykSpecial1", "IAState_SelwykSpecial1", {}},
-    {"EnemyState_LucraneForm0Special2", "IAState_LucraneForm0Special2", {}},
-};
+namespace os = opponents::specials;
+using namespace shared::events;
+using shared::Do;
+using shared::Event;
+using shared::RushRow;
+using shared::Stop;
+using shared::When;
 
 struct RushChange {
   std::string_view state, twin;
@@ -41,14 +26,14 @@ struct RushChange {
   std::optional<double> drain{};         // per frame
   std::optional<double> secondLookFrom{};  // the image from which the last test runs
   std::span<const Event> events{};       // in place of the twin's, written out whole
-  const specials::ProjectileShot* projectile = nullptr;
+  const shared::ProjectileShot* projectile = nullptr;
 };
 
 constexpr StateRef hurt2Special = states::PlayerState_Hurt2Special;
 constexpr std::string_view kF2Shape = "Fighter2Form1Special2Hitbox";
 
 // Falls while it flies: the twin's level shot becomes a dropped Solmara.
-constexpr specials::ProjectileShot kFallingSolmara{
+constexpr shared::ProjectileShot kFallingSolmara{
     .dx = 20, .dy = -6, .sx = 18, .sy = 15, .sprite = "Solmara", .flash = true};
 
 // The far step and the repeat hitbox come later than the twin's; the throw too.
@@ -111,29 +96,14 @@ const Rushes& rushes() {
 
 }  // namespace
 
-std::span<const specials::BeamRow> beamRows() {
-  static const std::vector<specials::BeamRow> rows = [] {
-    std::vector<specials::BeamRow> out;
-    for (const BeamChange& c : kBeamChanges) {
-      specials::BeamRow row = *os::beamRow(c.twin);
-      row.state = c.state;
-      if (c.release) row.release = *c.release;
-      row.rules = &rules();
-      out.push_back(row);
-    }
-    return out;
-  }();
-  return rows;
-}
-
 std::span<const RushRow> rushRows() { return rushes().rows; }
 
-std::string_view twinOf(std::string_view state) {
-  for (const BeamChange& c : kBeamChanges)
-    if (c.state == state) return c.twin;
+namespace detail {
+std::string_view rushTwinOf(std::string_view state) {
   for (const RushChange& c : kRushChanges)
     if (c.state == state) return c.twin;
-  return detail::projectileTwinOf(state);
+  return {};
 }
+}  // namespace detail
 
-}  // namespace duel::player_two_specials
+}  // namespace duel::player_two::specials

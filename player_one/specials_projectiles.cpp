@@ -1,7 +1,7 @@
 // Player one's projectile specials: a free projectile thrown from where the
 // fighter stands, from above and beyond the opponent, from beyond it at the
 // fighter's own height, or after a dash in front of it. One row per state.
-#include "player_one/supers.h"
+#include "player_one/specials.h"
 
 namespace duel::player_one::specials {
 

@@ -1,25 +1,25 @@
 // The computer opponents' free projectiles: one head thrown toward player one,
 // from where the fighter stands, from above and beyond player one, from beyond
 // it at the fighter's own height, or after a step in front of it. One row per state.
-#include "opponents/supers.h"
+#include "opponents/specials.h"
 
-namespace duel::opponent_specials {
+namespace duel::opponents::specials {
 
 namespace {
 
-using specials::Entry;
-using specials::kAbove;
-using specials::kMirrored;
-using specials::kMirroredUpsideDown;
-using specials::Wall;
+using shared::Entry;
+using shared::kAbove;
+using shared::kMirrored;
+using shared::kMirroredUpsideDown;
+using shared::Wall;
 constexpr Wall always = Wall::Always;
 constexpr Entry chargeUp = Entry::ChargeUp;
 constexpr Entry none = Entry::None;
-constexpr specials::Release drask = specials::Release::DraskHold;
-constexpr specials::Release thalm = specials::Release::Thalm;
+constexpr shared::Release drask = shared::Release::DraskHold;
+constexpr shared::Release thalm = shared::Release::Thalm;
 
 // clang-format off
-constexpr specials::ProjectileRow kProjectileRows[] = {
+constexpr shared::ProjectileRow kProjectileRows[] = {
     {.state = "IAState_Fighter1Form0Special2", .slot = 2, .pair = 2, .placement = kAbove, .entry = chargeUp, .release = 13, .sound = drask,
      .shot = {.dx = 10, .dy = -10, .sx = 36, .sy = 30, .sprite = "Solmara", .flash = true}, .rules = &kRules},
     {.state = "IAState_Fighter2Form0Special1", .slot = 1, .pair = 1, .entry = none, .release = 6, .sound = thalm,
@@ -38,7 +38,7 @@ constexpr specials::ProjectileRow kProjectileRows[] = {
     {.state = "IAState_LucraneForm1Special2", .slot = 2, .pair = 2, .entry = none, .release = 9, .sound = thalm,
      .shot = {.dx = 0, .dy = 20, .sx = 36, .sy = 0, .sprite = "LucraneSpecialAttack2", .left = kMirrored, .stillOn = 4}, .wall = always,
      .rules = &kRules},
-    {.state = "IAState_QuenlarIxaSpecial2", .slot = 2, .pair = 2, .placement = specials::dashIn(35), .entry = chargeUp, .release = 10, .sound = drask,
+    {.state = "IAState_QuenlarIxaSpecial2", .slot = 2, .pair = 2, .placement = shared::dashIn(35), .entry = chargeUp, .release = 10, .sound = drask,
      .shot = {.dx = 10, .dy = 0, .sx = 36, .sy = 0, .sprite = "Solmara", .flash = true}, .cameraBack = true, .rules = &kRules},
     // Throws a head of pair 2 yet holds for pair 1: free on the frame after.
     {.state = "IAState_DashelSpecial1", .slot = 1, .pair = 2, .placement = kAbove, .entry = none, .release = 9, .sound = thalm,
@@ -52,7 +52,7 @@ constexpr specials::ProjectileRow kProjectileRows[] = {
     {.state = "IAState_RamselOrn4Special2", .slot = 2, .pair = 2, .entry = none, .release = 10, .sound = thalm,
      .shot = {.dx = 0, .dy = 20, .sx = 18, .sy = 0, .sprite = "RamselOrn4Special", .left = kMirrored, .stillOn = 0}, .wall = always,
      .rules = &kRules},
-    {.state = "IAState_NerithSpecial2", .slot = 2, .pair = 2, .placement = specials::beyond(70, 60), .entry = none, .release = 10, .sound = thalm,
+    {.state = "IAState_NerithSpecial2", .slot = 2, .pair = 2, .placement = shared::beyond(70, 60), .entry = none, .release = 10, .sound = thalm,
      .shot = {.dx = 10, .dy = 0, .sx = 20, .sy = 0, .sprite = "NerithSpecial", .flash = true}, .wall = always, .rules = &kRules},
     {.state = "IAState_KarthulSpecial1", .slot = 1, .pair = 1, .entry = none, .release = 7, .sound = thalm,
      .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "KarthulSpecial", .left = kMirrored}, .wall = always, .rules = &kRules},
@@ -60,7 +60,7 @@ constexpr specials::ProjectileRow kProjectileRows[] = {
      .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 15, .sprite = "ImvaraSpecial", .flash = true}, .wall = always, .rules = &kRules},
     {.state = "IAState_ImvaraSpecial1", .slot = 1, .pair = 1, .entry = none, .release = 10, .sound = thalm,
      .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "ImvaraSpecial"}, .wall = always, .rules = &kRules},
-    {.state = "IAState_ImvaraSpecial2", .slot = 2, .pair = 2, .placement = specials::dashIn(45), .entry = chargeUp, .release = 8, .sound = drask,
+    {.state = "IAState_ImvaraSpecial2", .slot = 2, .pair = 2, .placement = shared::dashIn(45), .entry = chargeUp, .release = 8, .sound = drask,
      .shot = {.dx = 10, .dy = 0, .sx = 18, .sy = 0, .sprite = "Solmara", .flash = true}, .rules = &kRules},
     {.state = "IAState_PyndorSpecial1", .slot = 1, .pair = 1, .entry = chargeUp, .release = 8, .sound = drask,
      .shot = {.dx = 35, .dy = 0, .sx = 0, .sy = 0, .sprite = "PyndorSpecial", .left = kMirrored, .flash = true}, .rules = &kRules},
@@ -75,6 +75,6 @@ constexpr specials::ProjectileRow kProjectileRows[] = {
 
 }  // namespace
 
-std::span<const specials::ProjectileRow> projectileRows() { return kProjectileRows; }
+std::span<const shared::ProjectileRow> projectileRows() { return kProjectileRows; }
 
-}  // namespace duel::opponent_specials
+}  // namespace duel::opponents::specials

@@ -6,26 +6,28 @@
 #include <span>
 #include <string_view>
 
-#include "fighter/supers.h"
+#include "fighter/specials.h"
 #include "platform/engine.h"
 
-namespace duel::opponent_specials {
+namespace duel::opponents::specials {
+
+namespace shared = duel::specials;
 
 // The opponent side's rules: camera mode 2, the left-hand head first, IAState_Normal after.
-extern const specials::SideRules kRules;
+extern const shared::SideRules kRules;
 
 inline constexpr double kDrain = 0.35;
 inline constexpr double kSlowDrain = 0.1;
 
-std::span<const specials::BeamRow> beamRows();
-std::span<const specials::ProjectileRow> projectileRows();
-std::span<const specials::RushRow> rushRows();
+std::span<const shared::BeamRow> beamRows();
+std::span<const shared::ProjectileRow> projectileRows();
+std::span<const shared::RushRow> rushRows();
 // The row of a computer special by state name, or nullptr.
-const specials::BeamRow* beamRow(std::string_view state);
-const specials::ProjectileRow* projectileRow(std::string_view state);
-const specials::RushRow* rushRow(std::string_view state);
+const shared::BeamRow* beamRow(std::string_view state);
+const shared::ProjectileRow* projectileRow(std::string_view state);
+const shared::RushRow* rushRow(std::string_view state);
 
-}  // namespace duel::opponent_specials
+}  // namespace duel::opponents::specials
 
 namespace duel {
 

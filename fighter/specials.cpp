@@ -1,4 +1,4 @@
-#include "fighter/supers.h"
+#include "fighter/specials.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "fighter/body.h"
-#include "tests/player_one/supers_fixture.h"
+#include "tests/player_one/specials_fixture.h"
 
 namespace duel::testing {
 namespace {

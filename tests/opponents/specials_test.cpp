@@ -3,7 +3,7 @@
 #include "art/catalogue.h"
 #include "opponents/poses.h"
 #include "tests/opponents/expected_moves.h"
-#include "tests/opponents/supers_fixture.h"
+#include "tests/opponents/specials_fixture.h"
 
 namespace duel::testing {
 namespace {

@@ -2,7 +2,7 @@
 // all its specials.
 #include "fighter/generic_states.h"
 #include "player_one/slots.h"
-#include "player_one/supers.h"
+#include "player_one/specials.h"
 
 namespace duel::player_one::specials {
 

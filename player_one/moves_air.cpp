@@ -1,14 +1,17 @@
 // Player one's moves in the air: the down attack and air hits 1 to 3. The
 // fighter hangs where it is while one runs. One row per state; characters
 // that hold another's state are noted where their row would be.
-#include "player_one/moves_rows.h"
+#include "fighter/moves_shorthand.h"
+#include "player_one/moves_tables.h"
 
 namespace duel::player_one {
 
 namespace {
 
-using namespace rows;
-using moves::Flag;
+using namespace moves::shorthand;
+
+constexpr HitRate kThird = moves::perFrame(1.0 / 3);
+constexpr HitRate kFourTenths = moves::perFrame(0.4);
 
 constexpr MeleeMove kDown{Action::DownAttack, Flag::canAttack, Flag::none};
 constexpr MeleeMove kAir1{Action::AirAttack1, Flag::canAttack, Flag::canAttack2, &Fighter::airattack2};

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "fighter/body.h"
-#include "tests/player_two/supers_fixture.h"
+#include "tests/player_two/specials_fixture.h"
 
 namespace duel::testing {
 namespace {
