@@ -13,10 +13,11 @@ namespace {
 
 using namespace moves::shorthand;
 
-constexpr MeleeMove kHit4{Action::Combo1Attack4, Flag::none, Flag::none, &Fighter::attack5, nullptr, false, true,
-                          Chain::onCoin, true};
-constexpr MeleeMove kHit5{Action::Combo1Attack5, Flag::none, Flag::none, nullptr, nullptr, false, true,
-                          Chain::onFlag, true};
+constexpr MeleeMove kHit4{.action = Action::Combo1Attack4, .clears = Flag::none, .chainSets = Flag::none,
+                          .chainTo = &Fighter::attack5, .dashIn = true, .chainBy = Chain::onCoin,
+                          .resetsComboOnEntry = true};
+constexpr MeleeMove kHit5{.action = Action::Combo1Attack5, .clears = Flag::none, .chainSets = Flag::none,
+                          .dashIn = true, .resetsComboOnEntry = true};
 
 // At player one's height, K px to the side the mirror scale names.
 constexpr Placement side(double k) { return {k, 0.0}; }

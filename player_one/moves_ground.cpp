@@ -16,8 +16,9 @@ using moves::onTop;
 constexpr MeleeMove kHit1{Action::Combo1Attack1, Flag::canAttack, Flag::canAttack2, &Fighter::attack2};
 constexpr MeleeMove kHit2{Action::Combo1Attack2, Flag::canAttack2, Flag::canAttack3, &Fighter::attack3};
 constexpr MeleeMove kHit3{Action::Combo1Attack3, Flag::canAttack3, Flag::none};
-constexpr MeleeMove kHit4{Action::Combo1Attack4, Flag::none, Flag::none, nullptr, nullptr, false, true};
-constexpr MeleeMove kHit5{Action::Combo1Attack5, Flag::none, Flag::none, nullptr, nullptr, true, true};
+constexpr MeleeMove kHit4{.action = Action::Combo1Attack4, .clears = Flag::none, .chainSets = Flag::none, .dashIn = true};
+constexpr MeleeMove kHit5{
+    .action = Action::Combo1Attack5, .clears = Flag::none, .chainSets = Flag::none, .resetsCombo = true, .dashIn = true};
 
 // Hits 1 and 2: objHitbox, no vertical offset, rate 10, window 10, drift.
 constexpr MeleeRow chained(const MeleeMove& m, std::string_view state, double hitImage, double endImage,

@@ -16,7 +16,6 @@
 
 namespace duel::player_two {
 
-using moves::Chain;
 using moves::ChargeLoop;
 using moves::ChargeRow;
 using moves::Flag;
@@ -30,10 +29,10 @@ constexpr MeleeMove kHit1{Action::Combo1Attack1, Flag::canAttack, Flag::canAttac
 constexpr MeleeMove kHit2{Action::Combo1Attack2, Flag::canAttack2, Flag::canAttack3, &Fighter::attack3};
 constexpr MeleeMove kHit3{Action::Combo1Attack3, Flag::canAttack3, Flag::none};
 constexpr MeleeMove kDown{Action::DownAttack, Flag::canAttack3, Flag::none};
-constexpr MeleeMove kHit4{Action::Combo1Attack4, Flag::none, Flag::none, nullptr, nullptr, false, true,
-                          Chain::onFlag, true};
-constexpr MeleeMove kHit5{Action::Combo1Attack5, Flag::none, Flag::none, nullptr, nullptr, false, true,
-                          Chain::onFlag, true};
+constexpr MeleeMove kHit4{.action = Action::Combo1Attack4, .clears = Flag::none, .chainSets = Flag::none,
+                          .dashIn = true, .resetsComboOnEntry = true};
+constexpr MeleeMove kHit5{.action = Action::Combo1Attack5, .clears = Flag::none, .chainSets = Flag::none,
+                          .dashIn = true, .resetsComboOnEntry = true};
 constexpr MeleeMove kAir1{Action::AirAttack1, Flag::canAttack, Flag::canAttack2, &Fighter::airattack2};
 constexpr MeleeMove kAir2{Action::AirAttack2, Flag::canAttack2, Flag::canAttack3, &Fighter::airattack3,
                           &Fighter::attackdown};
