@@ -82,33 +82,6 @@ std::string formField(std::string_view field, int form) {
 
 }  // namespace
 
-void expectSameStates(std::string_view table, const std::vector<std::string_view>& code,
-                      const std::vector<std::string_view>& written) {
-  auto missing = [](const std::vector<std::string_view>& from, const std::vector<std::string_view>& in) {
-    std::string out;
-    for (std::string_view s : from)
-      if (std::find(in.begin(), in.end(), s) == in.end()) {
-        out += ' ';
-        out += s;
-      }
-    return out;
-  };
-  EXPECT_EQ(missing(code, written), "") << table << ": rows the game has that are not written here";
-  EXPECT_EQ(missing(written, code), "") << table << ": rows written here that the game lacks";
-  auto twice = [](std::vector<std::string_view> v) {
-    std::sort(v.begin(), v.end());
-    std::string out;
-    for (std::size_t k = 1; k < v.size(); ++k)
-      if (v[k] == v[k - 1]) {
-        out += ' ';
-        out += v[k];
-      }
-    return out;
-  };
-  EXPECT_EQ(twice(code), "") << table << ": states with two rows in the game";
-  EXPECT_EQ(twice(written), "") << table << ": states written twice here";
-}
-
 void expectRow(const moves::MeleeRow& row, const Family& family, const Melee& want, const moves::SideRules& side) {
   Fields f(row.state);
   f.same("side rules", row.side, &side);

@@ -14,6 +14,7 @@
 #include "match/hitting.h"
 #include "opponents/roster.h"
 #include "platform/headless.h"
+#include "tests/same_states.h"
 
 namespace duel::testing::expected {
 
@@ -112,18 +113,6 @@ inline constexpr Family kAir3{"air hit 3",     19, Flag::canAttack3, std::nullop
 }  // namespace shorthand
 
 // ------------------------------------------------------------------ the tables against the code's
-
-// Fails for every name that only one side lists, naming it and the table.
-void expectSameStates(std::string_view table, const std::vector<std::string_view>& code,
-                      const std::vector<std::string_view>& written);
-
-template <class Code, class Written>
-void expectSameStates(std::string_view table, const Code& code, const Written& written) {
-  std::vector<std::string_view> a, b;
-  for (const auto& r : code) a.push_back(r.state);
-  for (const auto& w : written) b.push_back(w.state);
-  expectSameStates(table, a, b);
-}
 
 // Each field of `row` against `want`; a failure names the row and the field.
 void expectRow(const moves::MeleeRow& row, const Family& family, const Melee& want, const moves::SideRules& side);

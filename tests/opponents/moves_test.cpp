@@ -362,16 +362,16 @@ std::pair<const Family*, const Melee*> writtenFor(Slot s, std::string_view state
 TEST(OpponentMoveTables, EveryRowIsAsWritten) {
   for (const written::Table& t : written::kTables) {
     SCOPED_TRACE(t.family->name);
-    expected::expectSameStates(t.family->name, t.code(), t.rows);
+    expectSameStates(t.family->name, t.code(), t.rows);
     for (const MeleeRow& row : t.code())
       if (const expected::Melee* want = expected::find(t.rows, row.state))
         expected::expectRow(row, *t.family, *want, opponents::kOpponentRules);
   }
-  expected::expectSameStates("charges", opponents::chargeRows(), written::kCharges);
+  expectSameStates("charges", opponents::chargeRows(), written::kCharges);
   for (const ChargeRow& row : opponents::chargeRows())
     if (const expected::Charge* want = expected::find(written::kCharges, row.state))
       expected::expectRow(row, *want, opponents::kOpponentRules);
-  expected::expectSameStates("transformations", opponents::transformRows(), written::kTransforms);
+  expectSameStates("transformations", opponents::transformRows(), written::kTransforms);
   for (const TransformRow& row : opponents::transformRows())
     if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
       expected::expectRow(row, *want, opponents::kOpponentRules);

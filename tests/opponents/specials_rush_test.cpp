@@ -145,7 +145,7 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Rows, RushCases, ::testing::ValuesIn(kRushes),
                          [](const auto& info) { return std::string(info.param.state); });
 
-TEST(OpponentSpecialRows, EveryRushIsWrittenHere) { expected::expectSameStates("rushes", os::rushRows(), kRushes); }
+TEST(OpponentSpecialRows, EveryRushIsWrittenHere) { expectSameStates("rushes", os::rushRows(), kRushes); }
 
 // ------------------------------------------------------------------ single rushes
 

@@ -271,8 +271,8 @@ TEST(OpponentSpecialRows, EveryRowIsWrittenHere) {
   for (const BeamCase& c : kBeams) beams.push_back(c.state);
   std::vector<std::string_view> code;
   for (const specials::BeamRow& r : os::beamRows()) code.push_back(r.state);
-  expected::expectSameStates("held beams", code, beams);
-  expected::expectSameStates("free projectiles", os::projectileRows(), kProjectiles);
+  expectSameStates("held beams", code, beams);
+  expectSameStates("free projectiles", os::projectileRows(), kProjectiles);
 }
 
 // Above: 50 px beyond player one and 40 above, or on the near side with a wall

@@ -1,13 +1,14 @@
 #pragma once
 // What the row tests of player one's move tables share: a cell that holds one
-// value for both forms or one per form, the check that the game's table and
-// the test's expectations name the same moves, and the name of a case.
+// value for both forms or one per form, and the name of a case; the check
+// that a table names the same states comes with it.
 #include <gtest/gtest.h>
 
 #include <concepts>
-#include <set>
 #include <string>
 #include <string_view>
+
+#include "tests/same_states.h"
 
 namespace duel::testing {
 
@@ -22,20 +23,6 @@ struct PerForm {
   PerForm(A a, B b) : form0(a), form1(b) {}
   const T& in(int form) const { return form > 0 ? form1 : form0; }
 };
-
-// A move missing from either side fails by its name. Both hold rows with a
-// `state`; the expectations may name a move more than once (once per holder).
-template <class Table, class Expected>
-void expectSameMoves(std::string_view family, const Table& table, const Expected& expected) {
-  std::set<std::string_view> inTable, inExpected;
-  for (const auto& row : table)
-    EXPECT_TRUE(inTable.insert(row.state).second) << family << ": " << row.state << " is in the game's table twice";
-  for (const auto& row : expected) inExpected.insert(row.state);
-  for (std::string_view name : inTable)
-    EXPECT_TRUE(inExpected.count(name)) << family << ": " << name << " is in the game's table but not expected";
-  for (std::string_view name : inExpected)
-    EXPECT_TRUE(inTable.count(name)) << family << ": " << name << " is expected but not in the game's table";
-}
 
 // "PlayerState_Fighter1Attack" names its case "Fighter1Attack".
 inline std::string caseName(std::string_view state) {

@@ -196,7 +196,7 @@ TEST_F(ChargeTest, ADisconnectedPadHandsTheReleaseOnAndACloseUpLosesIt) {
 }
 
 TEST(PlayerOneChargeTable, EveryRowHasItsExpectations) {
-  expectSameMoves("Charge", player_one::chargeRows(), kCharges);
+  expectSameStates("Charge", player_one::chargeRows(), kCharges, Written::OncePerHolder);
 }
 
 // Each character's charge loops in each of its forms.
@@ -239,7 +239,7 @@ constexpr TransformWant kTransforms[] = {
 // clang-format on
 
 TEST(PlayerOneTransformTable, EveryRowHasItsExpectations) {
-  expectSameMoves("Transformation", player_one::transformRows(), kTransforms);
+  expectSameStates("Transformation", player_one::transformRows(), kTransforms, Written::OncePerHolder);
 }
 
 TEST_F(MovesTest, TransformationTakesTheNewFormOnItsImage) {

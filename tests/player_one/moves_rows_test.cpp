@@ -295,7 +295,7 @@ std::vector<std::string> kindsInPlay(const eng::Engine& e) {
 
 TEST(PlayerOneMeleeTables, EveryRowHasItsExpectationsAndEveryCharacterItsMove) {
   for (const Family& f : families()) {
-    expectSameMoves(f.name, f.table(), f.rows);
+    expectSameStates(f.name, f.table(), f.rows, Written::OncePerHolder);
     std::vector<int> heldBy;
     for (const Want& w : f.rows)
       for (FighterNumber n : w.heldBy) heldBy.push_back(n.value());

@@ -52,7 +52,7 @@ const Rush kRushes[] = {
 };
 // clang-format on
 
-TEST(PlayerOneRushTable, EveryRowHasItsExpectations) { expectSameMoves("Rushes", sp::rushRows(), kRushes); }
+TEST(PlayerOneRushTable, EveryRowHasItsExpectations) { expectSameStates("Rushes", sp::rushRows(), kRushes); }
 
 class Rushes : public SpecialsTest, public ::testing::WithParamInterface<Rush> {};
 

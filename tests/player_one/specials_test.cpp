@@ -104,7 +104,7 @@ StateRef holdAfter(int special) {
   return special == 1 ? states::PlayerState_Special1Hold : states::PlayerState_Special2Hold;
 }
 
-TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) { expectSameMoves("Held beams", sp::beamRows(), kBeams); }
+TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) { expectSameStates("Held beams", sp::beamRows(), kBeams); }
 
 class BeamRows : public SpecialsTest, public ::testing::WithParamInterface<BeamWant> {};
 
@@ -287,7 +287,7 @@ const ProjectileWant kProjectiles[] = {
 // clang-format on
 
 TEST(PlayerOneProjectileTable, EveryRowHasItsExpectations) {
-  expectSameMoves("Projectiles", sp::projectileRows(), kProjectiles);
+  expectSameStates("Projectiles", sp::projectileRows(), kProjectiles);
 }
 
 class ProjectileRows : public SpecialsTest, public ::testing::WithParamInterface<ProjectileWant> {};

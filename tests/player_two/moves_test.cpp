@@ -221,7 +221,7 @@ bool hangsInAir(Slot s) { return s != Slot::attack && s != Slot::attack2 && s !=
 TEST(PlayerTwoMoveTables, EachRowIsItsTwinsWithTheSidesChanges) {
   std::vector<expected::Melee> all;
   for (const written::Table& t : written::kTables) all.insert(all.end(), t.rows.begin(), t.rows.end());
-  expected::expectSameStates("melee rows", player_two::meleeRows(), all);
+  expectSameStates("melee rows", player_two::meleeRows(), all);
   for (const MeleeRow& row : player_two::meleeRows()) {
     const MeleeRow& twin = player_two::twinOf(row);
     EXPECT_EQ("EnemyState_" + std::string(twin.state.substr(std::string_view("IAState_").size())), row.state);
@@ -236,13 +236,13 @@ TEST(PlayerTwoMoveTables, EachRowIsItsTwinsWithTheSidesChanges) {
 }
 
 TEST(PlayerTwoMoveTables, ChargesLoopOnceForBothFormsAndTransformationsCostByRow) {
-  expected::expectSameStates("charges", player_two::chargeRows(), written::kCharges);
+  expectSameStates("charges", player_two::chargeRows(), written::kCharges);
   for (const ChargeRow& row : player_two::chargeRows())
     if (const expected::Charge* want = expected::find(written::kCharges, row.state))
       expected::expectRow(row, *want, kPlayerTwoRules);
   EXPECT_DOUBLE_EQ(kPlayerTwoRules.chargeGain, 0.5);
   EXPECT_EQ(kPlayerTwoRules.normal, states::EnemyState_Normal);
-  expected::expectSameStates("transformations", player_two::transformRows(), written::kTransforms);
+  expectSameStates("transformations", player_two::transformRows(), written::kTransforms);
   for (const TransformRow& row : player_two::transformRows())
     if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
       expected::expectRow(row, *want, kPlayerTwoRules);

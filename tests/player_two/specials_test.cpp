@@ -56,7 +56,7 @@ double effectiveSpeed(const specials::SideRules& rules, double speed) {
 }
 
 TEST(PlayerTwoSpecialRows, HeldBeamsAreAsWritten) {
-  expected::expectSameStates("held beams", ps::beamRows(), kBeams);
+  expectSameStates("held beams", ps::beamRows(), kBeams);
   for (const specials::BeamRow& r : ps::beamRows()) {
     const Beam* want = expected::find(kBeams, r.state);
     if (!want) continue;
@@ -155,7 +155,7 @@ constexpr ProjectileCase kProjectiles[] = {
 // clang-format on
 
 TEST(PlayerTwoSpecialRows, ProjectilesAreAsWritten) {
-  expected::expectSameStates("free projectiles", ps::projectileRows(), kProjectiles);
+  expectSameStates("free projectiles", ps::projectileRows(), kProjectiles);
   for (const specials::ProjectileRow& r : ps::projectileRows()) {
     const ProjectileCase* c = expected::find(kProjectiles, r.state);
     if (!c) continue;
@@ -211,7 +211,7 @@ constexpr RushFrame kRushes[] = {
 // clang-format on
 
 TEST(PlayerTwoSpecialRows, RushesNeverDashAndKeepTheTwinsFrame) {
-  expected::expectSameStates("rushes", ps::rushRows(), kRushes);
+  expectSameStates("rushes", ps::rushRows(), kRushes);
   for (const specials::RushRow& r : ps::rushRows()) {
     const RushFrame* want = expected::find(kRushes, r.state);
     if (!want) continue;
