@@ -8,7 +8,7 @@
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/specials.h"
-#include "tests/match/specials_probe.h"
+#include "tests/match/specials_fixture.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {
@@ -34,8 +34,11 @@ std::optional<SpecialHolder> holderIn(const Roster& roster, std::string_view sta
 
 inline std::optional<SpecialHolder> specialHolderOf(std::string_view state) { return holderIn(opponentRoster(), state); }
 
-class OpponentSpecials : public OpponentFight {
+class OpponentSpecials : public SpecialsFixture<OpponentFight> {
  protected:
+  OpponentSpecials() : SpecialsFixture(Side::Opponent) {}
+  Fighter& user() override { return ia(); }
+
   // Who holds `state`, and the fight against it.
   virtual std::optional<SpecialHolder> holderOf(std::string_view state) { return specialHolderOf(state); }
   virtual void startFight(FighterNumber n) { fight(n); }
@@ -59,40 +62,9 @@ class OpponentSpecials : public OpponentFight {
     probe_.forgetSounds();
   }
 
-  // One frame; remembers the image the special ran on and the sounds started.
-  void step() {
-    const bool entering = ia().action != *specials::poseOfSpecial(special_);
-    images_.push_back(entering ? 0 : ia().image());
+  void beforeStep() override {
     if (pin_) hero().state = *pin_;
-    probe_.stepAndListen(runner);
   }
-  // Frames while the special runs (at most `max`); the number run, the leaving frame included.
-  int runSpecial(int max = 400) {
-    for (int n = 1; n <= max; ++n) {
-      step();
-      if (!(ia().state == special_)) return n;
-    }
-    return max + 1;
-  }
-  // Runs the special until its image reaches `image` (the frame that runs on it not yet run).
-  void runToImage(double image, int max = 400) {
-    for (int n = 0; n < max && ia().state == special_; ++n) {
-      if (ia().action == *specials::poseOfSpecial(special_) && ia().fromImage(image)) return;
-      step();
-    }
-  }
-  // The image the leaving frame ran on, and the one before it.
-  double lastImage() const { return images_.back(); }
-  double imageBefore() const { return images_.size() < 2 ? -1 : images_[images_.size() - 2]; }
-
-  bool started(std::string_view sound, int frame) const { return probe_.started(sound, frame); }
-  int startedInAll(std::string_view sound) const { return probe_.startedInAll(sound); }
-
-  SpecialHead* head(int n) { return probe_.headOf(engine(), n); }
-  SpecialGlow* body() { return probe_.glowOf(engine()); }
-  int headCount() { return probe_.headsIn(engine()); }
-  std::string name(eng::SpriteId id) { return SpecialsProbe::spriteName(engine(), id); }
-  bool insideWall(const Fighter& f) { return SpecialsProbe::inWall(engine(), f); }
 
   // Nothing touches it any more.
   static void bodiless(Fighter& f) { f.setSprite(eng::SpriteId::none()); }
@@ -106,10 +78,7 @@ class OpponentSpecials : public OpponentFight {
     return f.x;
   }
 
-  StateRef special_;
   std::optional<StateRef> pin_;  // player one's state, set before every frame
-  std::vector<double> images_;
-  SpecialsProbe probe_{Side::Opponent};
 };
 
 }  // namespace duel::testing

@@ -117,8 +117,8 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_EQ(name(h->aura), "draskTrailRight");
       EXPECT_EQ(h->auraAngle, h->hspeed > 0 ? 40 : 140);
       EXPECT_EQ(h->angle, h->hspeed > 0 ? 220 : 140);
-      ASSERT_NE(body(), nullptr);
-      EXPECT_DOUBLE_EQ(body()->y, f.y - 15 + kChest);
+      ASSERT_NE(glow(), nullptr);
+      EXPECT_DOUBLE_EQ(glow()->y, f.y - 15 + kChest);
       EXPECT_TRUE(probe_.lastFrameStarted("soundThalm"));
       break;
     case Follow::Beam:
@@ -136,7 +136,7 @@ TEST_P(RushCases, ConfirmedRunsToItsEnd) {
       EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + (h->hspeed > 0 ? 20 : -20));
       EXPECT_DOUBLE_EQ(h->y, f.y - 6 + kChest);
       EXPECT_EQ(name(h->sprite()), "sFighter2Special");
-      EXPECT_EQ(body(), nullptr);
+      EXPECT_EQ(glow(), nullptr);
       EXPECT_TRUE(engine().exists<objFlash2>());
       break;
   }

@@ -107,7 +107,7 @@ TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
     EXPECT_EQ(h->angle, 0);
     EXPECT_EQ(h->auraAngle, 0);
 
-    SpecialGlow* g = body();
+    SpecialGlow* g = glow();
     ASSERT_NE(g, nullptr);
     EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
     EXPECT_DOUBLE_EQ(g->y, f.y + kChest);
@@ -150,7 +150,7 @@ TEST_F(OpponentSpecials, RamselTezLeapsPastPlayerOneAndBeamsBack) {
       ASSERT_NE(head(3), nullptr);  // flies left, back at player one
       EXPECT_DOUBLE_EQ(head(3)->x - head(3)->hspeed, ia().x - 152);
       EXPECT_DOUBLE_EQ(head(3)->hspeed, -25);
-      EXPECT_DOUBLE_EQ(body()->x, ia().x - 7);
+      EXPECT_DOUBLE_EQ(glow()->x, ia().x - 7);
     } else {
       EXPECT_DOUBLE_EQ(ia().x, p1x - 60);
       ASSERT_NE(head(4), nullptr);
@@ -257,7 +257,7 @@ TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
       EXPECT_DOUBLE_EQ(h->imageSpeed, 0);
     }
     EXPECT_EQ(engine().exists<objFlash2>(), c.flash);
-    EXPECT_EQ(body(), nullptr);
+    EXPECT_EQ(glow(), nullptr);
   }
 }
 

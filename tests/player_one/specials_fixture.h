@@ -1,7 +1,7 @@
 #pragma once
 // A fight with one of player one's real characters against the stand-in, for
-// the special moves: who holds a special, how to start it, and the sounds of
-// each frame.
+// the special moves: who holds a special, how to start it, and what its
+// frames spent.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
 #include "player_one/specials.h"
-#include "tests/match/specials_probe.h"
+#include "tests/match/specials_fixture.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {
@@ -59,8 +59,11 @@ inline std::optional<Holder> holderOf(std::string_view state) {
   return std::nullopt;
 }
 
-class SpecialsTest : public MovesTest {
+class SpecialsTest : public SpecialsFixture<MovesTest> {
  protected:
+  SpecialsTest() : SpecialsFixture(Side::PlayerOne) {}
+  Fighter& user() override { return hero(); }
+
   // A fight with the holder of `state`, standing at 700 with the stand-in at
   // `foeX`, ki 100, the special entered (it runs first in the next frame).
   void begin(std::string_view state, double foeX = 1100) {
@@ -79,16 +82,12 @@ class SpecialsTest : public MovesTest {
                                       << ": the special it holds";
     f.state = special_;
     holder_ = h;
+    images_.clear();
     ki_.clear();
     kiAtStart_ = f.ki;
   }
 
-  // One frame; the names of the sounds it started.
-  std::vector<std::string> step() {
-    std::vector<std::string> out = probe_.stepAndListen(runner);
-    ki_.push_back(hero().ki);
-    return out;
-  }
+  void afterStep() override { ki_.push_back(hero().ki); }
   // The frames (counted from the first of the special) on which ki fell by the cost,
   // less what the frame's own hits gave back.
   std::vector<int> framesSpending() const {
@@ -99,26 +98,10 @@ class SpecialsTest : public MovesTest {
     }
     return out;
   }
-  // Frames while the special runs (at most `max`); the number run, the leaving frame included.
-  int runSpecial(int max = 400) {
-    for (int n = 1; n <= max; ++n) {
-      step();
-      if (!(hero().state == special_)) return n;
-    }
-    return max + 1;
-  }
   // The frames until image `image` of the special's pose, the first frame being on image 0.
   int framesTo(double image) const {
     return static_cast<int>(std::ceil(image * 30 / specialPosePerSecond(holder_) - 1e-6)) + 1;
   }
-  bool lastFrameStarted(std::string_view sound) const { return probe_.lastFrameStarted(sound); }
-  int startedInAll(std::string_view sound) const { return probe_.startedInAll(sound); }
-
-  SpecialHead* head(int n) { return probe_.headOf(engine(), n); }
-  SpecialGlow* glow() { return probe_.glowOf(engine()); }
-  int headCount() { return probe_.headsIn(engine()); }
-  std::string name(eng::SpriteId id) { return SpecialsProbe::spriteName(engine(), id); }
-  bool insideWall(const Fighter& f) { return SpecialsProbe::inWall(engine(), f); }
 
   // How often each entry sound started since the sounds were last forgotten.
   void expectEntrySounds(Sounds entry, const std::string& at) const {
@@ -145,9 +128,7 @@ class SpecialsTest : public MovesTest {
                  1);
   }
 
-  StateRef special_;
   Holder holder_;
-  SpecialsProbe probe_{Side::PlayerOne};
   std::vector<double> ki_;
   double kiAtStart_ = 0;
 };

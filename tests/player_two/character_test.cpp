@@ -169,7 +169,7 @@ TEST_F(PlayerTwoTimerTwo, EndsAHeldBeamInItsHold) {
   step();
   EXPECT_EQ(ia().state, states::IAState_Normal);
   EXPECT_EQ(headCount(), 0);
-  EXPECT_EQ(body(), nullptr);
+  EXPECT_EQ(glow(), nullptr);
   EXPECT_EQ(ref().special, CameraMode::Fight);
 }
 

@@ -279,7 +279,7 @@ TEST_P(PlayerTwoBeams, ReleaseAtHalfSpeedTheCameraBackOnlyInTheHold) {
     EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
     EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
     EXPECT_EQ(name(h->aura), art::trailSprite(right ? c.trailRight : c.trailLeft));
-    SpecialGlow* g = body();
+    SpecialGlow* g = glow();
     ASSERT_NE(g, nullptr);
     EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
     EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
@@ -399,7 +399,7 @@ TEST_F(PlayerTwoRushes, Fighter2Form1Special2LooksAtImage8AndDropsASolmara) {
   ASSERT_NE(h, nullptr);
   EXPECT_FALSE(h->hasAura);
   EXPECT_EQ(name(h->sprite()), "Solmara");
-  EXPECT_EQ(body(), nullptr);
+  EXPECT_EQ(glow(), nullptr);
   // Toward player one, from beyond it after the far step.
   EXPECT_DOUBLE_EQ(h->hspeed, hero().x < ia().x ? -18 : 18);
   const double x = h->x, y = h->y;
