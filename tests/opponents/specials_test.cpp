@@ -43,82 +43,7 @@ TEST_F(OpponentSpecials, EverySlotIsFilledAndEveryPoseReachesItsLastImage) {
 
 // ------------------------------------------------------------------ held beams
 
-struct BeamCase {
-  std::string_view state;
-  double release;
-  int pair;
-  double head, speed;
-  std::string_view headLeft, headRight, trailLeft, trailRight;
-  double leftMirror;
-  double body;
-  std::string_view bodySprite;  // empty: its own
-  bool cameraBack;
-  bool chargeUp;
-};
-
-// clang-format off
-constexpr BeamCase kBeams[] = {
-    {"IAState_Fighter1Form0Special1",    7,  1, 165, 25, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 20, "", false, true},
-    {"EnemyState_Fighter1Form1Special1", 8,  1, 165, 18, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 20, "", false, true},
-    {"IAState_TorvikIxaSpecial1",        8,  1, 155, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 10, "PellorGunBody", true, false},
-    {"IAState_TorvikIxa2Special1",       10, 1, 155, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 10, "PellorGunBody", true, false},
-    {"IAState_LucraneForm0Special2",     5,  2, 170, 36, "PellorGunHead", "PellorGunHead", "PellorGunTrailLeft", "PellorGunTrailRight", -1, 25, "PellorGunBody", false, false},
-    {"IAState_QuenlarIxaSpecial1",       14, 1, 165, 36, "CoruskHead", "CoruskHead", "draskTrailLeft", "draskTrailRight", -1, 20, "CoruskBody", true, true},
-    {"IAState_SelwykSpecial1",           8,  1, 155, 36, "drask5", "drask4", "draskTrailLeft", "draskTrailRight", 1, 10, "", false, true},
-    {"IAState_RamselOrn4Special1",       8,  1, 165, 36, "Reddrask5", "Reddrask4", "ReddraskTrailLeft", "ReddraskTrailRight", 1, 20, "Reddrask8", false, true},
-    {"IAState_NerithSpecial1",           8,  1, 165, 36, "Rosedrask5", "Rosedrask4", "RosedraskTrailLeft", "RosedraskTrailRight", 1, 20, "Rosedrask8", false, true},
-    {"IAState_NerithUlmSpecial1",        9,  1, 165, 36, "Rosedrask5", "Rosedrask4", "RosedraskTrailLeft", "RosedraskTrailRight", 1, 20, "Rosedrask8", false, true},
-};
-// clang-format on
-
-void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.state; }
-
-class BeamCases : public OpponentSpecials, public ::testing::WithParamInterface<BeamCase> {};
-
-TEST_P(BeamCases, ReleaseFrameHeadBodyTrailFlashAndKi) {
-  const BeamCase& c = GetParam();
-  for (bool right : {false, true}) {
-    SCOPED_TRACE(right ? "player one to the right" : "player one to the left");
-    begin(c.state, right ? 400 : -400);
-    runSpecial();
-    ComputerOpponent& f = ia();
-    EXPECT_GE(lastImage(), c.release - kTol);
-    EXPECT_LT(imageBefore(), c.release - kTol);
-    EXPECT_EQ(f.state, c.pair == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold);
-    EXPECT_DOUBLE_EQ(f.ki, 0);
-    EXPECT_EQ(ref().special, c.cameraBack ? CameraMode::Fight : CameraMode::FollowOpponent);
-    EXPECT_EQ(startedInAll("soundDrask"), c.chargeUp ? 1 : 0);
-    EXPECT_TRUE(probe_.lastFrameStarted(c.chargeUp ? "soundDraskHold" : "soundThalm"));
-
-    // The opponent side's pairs start with the left-hand head.
-    const int member = (c.pair == 1 ? 1 : 3) + (right ? 1 : 0);
-    ASSERT_EQ(headCount(), 1);
-    SpecialHead* h = head(member);
-    ASSERT_NE(h, nullptr);
-    const double dir = right ? 1 : -1;
-    EXPECT_TRUE(h->hasAura);
-    EXPECT_DOUBLE_EQ(h->hspeed, dir * c.speed);
-    EXPECT_DOUBLE_EQ(h->vspeed, 0);
-    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.head);
-    EXPECT_DOUBLE_EQ(h->y, f.y + kChest);
-    EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
-    EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
-    EXPECT_EQ(name(h->aura), right ? c.trailRight : c.trailLeft);
-    EXPECT_EQ(h->angle, 0);
-    EXPECT_EQ(h->auraAngle, 0);
-
-    SpecialGlow* g = glow();
-    ASSERT_NE(g, nullptr);
-    EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
-    EXPECT_DOUBLE_EQ(g->y, f.y + kChest);
-    EXPECT_EQ(g->angle, right ? 0 : 180);
-    EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
-    EXPECT_TRUE(engine().exists<objFlash2>());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, BeamCases, ::testing::ValuesIn(kBeams),
-                         [](const auto& info) { return std::string(info.param.state); });
+// Every side's held-beam rows are run in one table: tests/fighter/specials_beams_test.cpp.
 
 TEST_F(OpponentSpecials, PlayerOneAtTheSameXGetsTheRightHandHead) {
   begin("IAState_Fighter1Form0Special1", 0);
@@ -264,14 +189,8 @@ TEST_P(ProjectileCases, ReleaseFrameHeadSpeedsOffsetsFlashAndKi) {
 INSTANTIATE_TEST_SUITE_P(Rows, ProjectileCases, ::testing::ValuesIn(kProjectiles),
                          [](const auto& info) { return std::string(info.param.state); });
 
-// Every held-beam and free-projectile row of the game is written in a table
-// here, and the reverse.
+// Every free-projectile row of the game is written in a table here, and the reverse.
 TEST(OpponentSpecialRows, EveryRowIsWrittenHere) {
-  std::vector<std::string_view> beams{"IAState_RamselTezSpecial2"};  // its leap has a test of its own
-  for (const BeamCase& c : kBeams) beams.push_back(c.state);
-  std::vector<std::string_view> code;
-  for (const specials::BeamRow& r : os::beamRows()) code.push_back(r.state);
-  expectSameStates("held beams", code, beams);
   expectSameStates("free projectiles", os::projectileRows(), kProjectiles);
 }
 

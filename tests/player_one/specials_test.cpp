@@ -56,22 +56,6 @@ TEST_F(SpecialsTest, GullanBorrowsAProjectileAndWendrelsSecondSpecial) {
 
 // ------------------------------------------------------------------ held beams
 
-struct BeamWant {
-  std::string_view state;
-  Holder heldBy;
-  Sounds entry;
-  double release;
-  double head, glow, speed;  // D, d, S
-  std::string_view headRight, headLeft;
-  bool leftMirrored;
-  std::string_view trailRight, trailLeft;
-  std::string_view glowSprite;  // empty: the glow's own
-  bool flash;
-  bool jumpsFirst = false;  // beside the opponent on image 5, 90 px on at the release
-};
-
-void PrintTo(const BeamWant& b, std::ostream* os) { *os << caseName(b.state); }
-
 using namespace fighter_numbers;
 constexpr bool yes = true;
 constexpr bool no = false;
@@ -79,83 +63,11 @@ constexpr Sounds none = Sounds::none;
 constexpr Sounds chargeUp = Sounds::chargeUp;
 constexpr Sounds teleport = Sounds::teleportSet;
 
-// Every held beam drask-releases into the hold of its special.
-// clang-format off
-const BeamWant kBeams[] = {
-    // state                              held by                         entry      release D d S   head right       head left        left mirrored trail right   trail left            glow             flash
-    {"PlayerState_Fighter1Form0Special1", held(objPlayer1Fighter1, 0, 1), chargeUp,  7, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
-    {"PlayerState_Fighter1Form1Special1", held(objPlayer1Fighter1, 1, 1), chargeUp,  8, 165, 20, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
-    {"PlayerState_QuenlarIxaSpecial1",    held(objQuenlarIxa1, 0, 1),     chargeUp, 14, 165, 20, 36, "CoruskHead",    "CoruskHead",    yes, "draskTrailRight",     "draskTrailLeft",     "CoruskBody",    yes},
-    {"PlayerState_TorvikIxaSpecial1",     held(objTorvikIxa1, 0, 1),      none,      8, 155, 10, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", yes},
-    {"PlayerState_TorvikIxa2Special1",    held(objTorvikIxa1, 1, 1),      none,     10, 155, 10, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", yes},
-    {"PlayerState_SelwykSpecial1",        held(objSelwyk1, 0, 1),         chargeUp,  8, 155, 10, 36, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes},
-    {"PlayerState_LucraneForm0Special2",  held(objLucrane1, 0, 2),        none,      5, 170, 25, 36, "PellorGunHead", "PellorGunHead", yes, "PellorGunTrailRight", "PellorGunTrailLeft", "PellorGunBody", no},
-    {"PlayerState_RamselOrn4Special1",    held(objRamselOrn41, 0, 1),     chargeUp,  8, 165, 20, 25, "Reddrask4",     "Reddrask5",     no,  "ReddraskTrailRight",  "ReddraskTrailLeft",  "Reddrask8",     yes},
-    {"PlayerState_NerithSpecial1",        held(objNerith1, 0, 1),         chargeUp,  8, 165, 20, 25, "Rosedrask4",    "Rosedrask5",    no,  "RosedraskTrailRight", "RosedraskTrailLeft", "Rosedrask8",    yes},
-    {"PlayerState_NerithUlmSpecial1",     held(objNerith1, 1, 1),         chargeUp,  9, 165, 20, 25, "Rosedrask4",    "Rosedrask5",    no,  "RosedraskTrailRight", "RosedraskTrailLeft", "Rosedrask8",    yes},
-    {"PlayerState_RamselTezSpecial2",     held(objRamselTez1, 0, 2),      teleport, 19, 152,  7, 25, "drask4",        "drask5",        no,  "draskTrailRight",     "draskTrailLeft",     "",              yes, true},
-};
-// clang-format on
-
-int specialNumber(const Holder& h) {
-  return h.slot == player_one::Slot::form0special1 || h.slot == player_one::Slot::form1special1 ? 1 : 2;
-}
 StateRef holdAfter(int special) {
   return special == 1 ? states::PlayerState_Special1Hold : states::PlayerState_Special2Hold;
 }
 
-TEST(PlayerOneBeamTable, EveryRowHasItsExpectations) { expectSameStates("Held beams", sp::beamRows(), kBeams); }
-
-class BeamRows : public SpecialsTest, public ::testing::WithParamInterface<BeamWant> {};
-
-TEST_P(BeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
-  const BeamWant& r = GetParam();
-  const int special = specialNumber(r.heldBy);
-  for (bool right : {true, false}) {
-    const std::string at = std::string(r.state) + (right ? ", opponent to the right" : ", opponent to the left");
-    begin(r.heldBy, r.state, right ? 1100 : 300);
-    foeWithoutBody();
-    probe_.forgetSounds();
-    const int n = runSpecial();
-    EXPECT_EQ(n, framesTo(r.release)) << at << ": release image " << r.release;
-    PlayerOneCharacter& f = hero();
-    EXPECT_EQ(f.state, holdAfter(special)) << at << ": hold";
-    EXPECT_DOUBLE_EQ(f.ki, 0) << at << ": ki";
-    EXPECT_TRUE(lastFrameStarted("soundDraskHold")) << at << ": release sound";
-    EXPECT_FALSE(lastFrameStarted(kSound2)) << at << ": sound 2";
-    expectEntrySounds(r.entry, at);
-
-    // The beam after a jump goes to the opponent's left, then 60 px past it, and fires back left.
-    const bool firesRight = r.jumpsFirst ? false : right;
-    const int member = (special == 1 ? 1 : 3) + (firesRight ? 0 : 1);
-    ASSERT_EQ(headCount(), 1) << at;
-    SpecialHead* h = head(member);
-    ASSERT_NE(h, nullptr) << at << ": head " << member;
-    const double dir = firesRight ? 1 : -1;
-    EXPECT_TRUE(h->hasAura) << at;
-    EXPECT_DOUBLE_EQ(h->hspeed, dir * r.speed) << at << ": speed S";
-    EXPECT_DOUBLE_EQ(h->vspeed, 0) << at;
-    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * r.head) << at << ": head offset D";  // moved once since
-    EXPECT_DOUBLE_EQ(h->y, f.y + kChest) << at;
-    EXPECT_EQ(name(h->sprite()), firesRight ? r.headRight : r.headLeft) << at << ": head sprite";
-    EXPECT_EQ(h->xscale, !firesRight && r.leftMirrored ? -1 : 1) << at << ": head mirroring";
-    EXPECT_EQ(name(h->aura), firesRight ? r.trailRight : r.trailLeft) << at << ": trail";
-    EXPECT_EQ(h->angle, 0) << at;
-    EXPECT_EQ(h->auraAngle, 0) << at;
-
-    SpecialGlow* g = glow();
-    ASSERT_NE(g, nullptr) << at << ": hand glow";
-    EXPECT_DOUBLE_EQ(g->x, f.x + dir * r.glow) << at << ": glow offset d";
-    EXPECT_DOUBLE_EQ(g->y, f.y + kChest) << at;
-    EXPECT_EQ(g->angle, firesRight ? 0 : 180) << at << ": glow angle";
-    EXPECT_EQ(name(g->sprite()), r.glowSprite.empty() ? art::names::kHandGlow : r.glowSprite) << at << ": glow sprite";
-    EXPECT_EQ(engine().exists<objFlash2>(), r.flash) << at << ": flash";
-    EXPECT_FALSE(insideWall(f)) << at;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayerOne, BeamRows, ::testing::ValuesIn(kBeams),
-                         [](const ::testing::TestParamInfo<BeamWant>& info) { return caseName(info.param.state); });
+// Every side's held-beam rows are run in one table: tests/fighter/specials_beams_test.cpp.
 
 TEST_F(SpecialsTest, BeamAfterAJumpNeverEndsInsideAWall) {
   struct Case {

@@ -23,67 +23,7 @@ constexpr Wall always = Wall::Always;
 constexpr Entry drask = Entry::ChargeUp;
 constexpr Entry none = Entry::None;
 
-// The held beams written out whole: heads at 18 and the camera back only in
-// the hold, the twins' values otherwise.
-struct Beam {
-  std::string_view state;
-  int pair;  // also the pose: 7 for 1, 8 for 2
-  double release;
-  Wall wall;
-  Entry charge;
-  double head, body, speed;
-  std::string_view headLeft, headRight;
-  int trailLeft, trailRight;
-  double leftMirror;
-  std::string_view bodySprite;  // empty: its own
-};
-
-// clang-format off
-constexpr Beam kBeams[] = {
-    // state                              pair F   wall       charge H    B   S   head left / right                 trail left / right  left mirror  body
-    {"EnemyState_Fighter1Form0Special1", 1,  8, whileNone, drask, 165, 20, 18, "drask5",        "drask4",        16, 22,  1, ""},
-    {"EnemyState_QuenlarIxaSpecial1",    1, 14, whileNone, drask, 165, 20, 18, "CoruskHead",    "CoruskHead",    16, 22, -1, "CoruskBody"},
-    {"EnemyState_TorvikIxaSpecial1",     1,  8, always,    none,  155, 10, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
-    {"EnemyState_TorvikIxa2Special1",    1, 10, always,    none,  155, 10, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
-    {"EnemyState_SelwykSpecial1",        1,  8, always,    drask, 155, 10, 18, "drask5",        "drask4",        16, 22,  1, ""},
-    {"EnemyState_LucraneForm0Special2",  2,  5, always,    none,  170, 25, 18, "PellorGunHead", "PellorGunHead", 28, 27, -1, "PellorGunBody"},
-};
-// clang-format on
-
-// What the game really does with a row: the side's speed and its rule for the camera.
-double effectiveSpeed(const specials::SideRules& rules, double speed) {
-  return rules.heldSpeed ? rules.heldSpeed(speed) : speed;
-}
-
-TEST(PlayerTwoSpecialRows, HeldBeamsAreAsWritten) {
-  expectSameStates("held beams", ps::beamRows(), kBeams);
-  for (const specials::BeamRow& r : ps::beamRows()) {
-    const Beam* want = expected::find(kBeams, r.state);
-    if (!want) continue;
-    SCOPED_TRACE(r.state);
-    // Made from the computer row of the same character and move.
-    const specials::BeamRow* twin = os::beamRow(ps::twinOf(r.state));
-    ASSERT_NE(twin, nullptr);
-    EXPECT_EQ(r.state.substr(11), twin->state.substr(8));
-    EXPECT_EQ(r.rules, &ps::rules());
-    EXPECT_EQ(r.slot, want->pair) << "pose and pair";
-    EXPECT_EQ(r.release, want->release) << "release image";
-    EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
-    EXPECT_EQ(r.wall, want->wall) << "objSpecialWall";
-    EXPECT_EQ(r.entry, want->charge) << "charge-up sound";
-    EXPECT_FALSE(r.leapsFirst);
-    EXPECT_EQ(r.shot.head, want->head) << "head offset";
-    EXPECT_EQ(r.shot.glow, want->body) << "body offset";
-    EXPECT_EQ(effectiveSpeed(*r.rules, r.shot.speed), want->speed) << "head speed";
-    EXPECT_EQ(r.shot.headLeft, want->headLeft);
-    EXPECT_EQ(r.shot.headRight, want->headRight);
-    EXPECT_EQ(r.shot.trailLeft, want->trailLeft);
-    EXPECT_EQ(r.shot.trailRight, want->trailRight);
-    EXPECT_EQ(r.shot.leftMirror, want->leftMirror);
-    EXPECT_EQ(r.shot.glowSprite, want->bodySprite);
-    EXPECT_TRUE(r.shot.flash);
-  }
-}
+// Every side's held-beam rows are run in one table: tests/fighter/specials_beams_test.cpp.
 
 TEST(PlayerTwoSpecialRows, TheSidesRulesDifferFromTheTwinsOnlyWhereTheyShould) {
   const specials::SideRules& p2 = ps::rules();
@@ -251,45 +191,6 @@ TEST_F(PlayerTwoSpecials, EverySpecialSlotIsFilledAndItsPoseIsLongEnough) {
 }
 
 // ------------------------------------------------------------------ held beams and projectiles in play
-
-void PrintTo(const Beam& c, std::ostream* os) { *os << c.state; }
-
-class PlayerTwoBeams : public PlayerTwoSpecials, public ::testing::WithParamInterface<Beam> {};
-
-// Heads at 18 whatever the twin's speed; the camera stays on the fighter
-// through the release frame and comes back on the hold's first frame.
-TEST_P(PlayerTwoBeams, ReleaseAtHalfSpeedTheCameraBackOnlyInTheHold) {
-  const Beam& c = GetParam();
-  for (bool right : {false, true}) {
-    SCOPED_TRACE(right ? "player one to the right" : "player one to the left");
-    begin(c.state, right ? 400 : -400);
-    runSpecial();
-    const ComputerOpponent& f = ia();
-    EXPECT_GE(lastImage(), c.release - kTol);
-    EXPECT_LT(imageBefore(), c.release - kTol);
-    EXPECT_EQ(f.state, c.pair == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold);
-    EXPECT_DOUBLE_EQ(f.ki, 0);
-    EXPECT_EQ(ref().special, CameraMode::FollowOpponent);
-    EXPECT_EQ(startedInAll("soundDrask"), c.charge == drask ? 1 : 0);
-    SpecialHead* h = head((c.pair == 1 ? 1 : 3) + (right ? 1 : 0));
-    ASSERT_NE(h, nullptr);
-    const double dir = right ? 1 : -1;
-    EXPECT_DOUBLE_EQ(h->hspeed, dir * c.speed);
-    EXPECT_DOUBLE_EQ(h->x - h->hspeed, f.x + dir * c.head);
-    EXPECT_EQ(name(h->sprite()), right ? c.headRight : c.headLeft);
-    EXPECT_EQ(h->xscale, right ? 1 : c.leftMirror);
-    EXPECT_EQ(name(h->aura), art::trailSprite(right ? c.trailRight : c.trailLeft));
-    SpecialGlow* g = glow();
-    ASSERT_NE(g, nullptr);
-    EXPECT_DOUBLE_EQ(g->x, f.x + dir * c.body);
-    EXPECT_EQ(name(g->sprite()), c.bodySprite.empty() ? art::names::kHandGlow : c.bodySprite);
-    step();
-    EXPECT_EQ(ref().special, CameraMode::Fight);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoBeams, ::testing::ValuesIn(kBeams),
-                         [](const auto& info) { return std::string(info.param.state.substr(11)); });
 
 void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
 
