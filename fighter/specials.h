@@ -196,17 +196,17 @@ void runBeam(Fighter& f);
 
 // ------------------------------------------------------------------ free projectiles
 
+// Where a projectile's user stands before it throws; the first two are placed on entry.
 enum class Place {
   Stays,
-  Above,   // beyond the other fighter (see placeBeyond), then 40 px above it
-  Beyond,  // beyond it at the fighter's own height
-  DashIn,  // on image 5: `across` px from it (dashBeside)
+  Above,   // placeBeyond by `probe` and `across`, then 40 px above the other fighter
+  Beyond,  // placeBeyond by `probe` and `across`, at the fighter's own height
+  DashIn,  // on image 5: dashBeside by `across`
 };
 struct Placement {
   Place how = Place::Stays;
   double probe = 0, across = 0;
 };
-inline constexpr Placement kStays{};
 inline constexpr Placement kAbove{Place::Above, 60, 50};
 constexpr Placement beyond(double probe, double across) { return {Place::Beyond, probe, across}; }
 constexpr Placement dashIn(double across) { return {Place::DashIn, 0, across}; }
