@@ -598,7 +598,7 @@ void installSounds(eng::Sounds& sounds) {
   static const std::vector<eng::SoundSamples> made = [] {
     std::vector<eng::SoundSamples> all;
     for (const Entry& e : entries())
-      all.emplace_back(static_cast<std::size_t>(samplesFor(e.info.seconds)), [&e] { return synthesise(e); });
+      all.emplace_back(static_cast<std::size_t>(samplesFor(e.info.seconds)), [e] { return synthesise(e); });
     return all;
   }();
   for (std::size_t i = 0; i < made.size(); ++i) sounds.add({std::string(entries()[i].info.name), made[i]});
