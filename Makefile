@@ -3,7 +3,7 @@
 # make soak: random fights on the sanitizer build, checked on every frame (N=fights, SEED=first seed).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test soak setup build build-asan builds configure bench clean
+.PHONY: play test soak setup build build-asan bench clean
 
 setup:
 	@bash tools/setup.sh
@@ -24,6 +24,7 @@ build-asan: setup
 
 # Both builds side by side: each has its quiet stretches (linking, the tests'
 # discovery) that the other fills.
+.PHONY: builds
 builds: setup
 	@$(call configure,build,$(RELEASE))
 	@$(call configure,build-asan,$(SANITIZE))
