@@ -165,12 +165,10 @@ const std::vector<std::int16_t>* SoundSamples::ifMade() const {
   return making_->done.load(std::memory_order_acquire) ? &making_->values : nullptr;
 }
 
-Sounds::~Sounds() { stopMaking(); }
-
-void Sounds::stopMaking() {
+Sounds::~Sounds() {
+  // A sound half made is finished; those not begun are left.
   stop_ = true;
   for (std::thread& t : makers_) t.join();
-  makers_.clear();
 }
 
 void Sounds::makeAhead() {
@@ -179,7 +177,7 @@ void Sounds::makeAhead() {
   for (const SoundDef& d : defs_)
     if (!d.samples.made()) waiting.push_back(d.samples);
   if (waiting.empty()) return;
-  // The longest (the fight theme) takes as long as all the others together.
+  // The longest (the fight theme) takes longer than all the others together.
   const auto longest = std::max_element(waiting.begin(), waiting.end(),
                                         [](const SoundSamples& a, const SoundSamples& b) { return a.size() < b.size(); });
   const SoundSamples alone = *longest;

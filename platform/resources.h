@@ -147,7 +147,6 @@ class Sounds {
   void makeAhead();
 
  private:
-  void stopMaking();
   std::vector<SoundDef> defs_;
   std::unordered_map<std::string, int> byName_;
   std::vector<std::thread> makers_;
