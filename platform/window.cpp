@@ -173,6 +173,8 @@ class SoundOut {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  bool on() const { return device_ != 0; }
+
  private:
   static void silent() { std::fprintf(stderr, "duel: no sound device, playing silently\n"); }
   Audio& audio_;
@@ -456,6 +458,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
           if (!drawn) {
             drawn = true;
             std::fprintf(stderr, "duel: first frame drawn (%s)\n", info.name ? info.name : "unknown");
+            // Made once the player sees the game, long before the fight music is asked for.
+            if (sound.on()) engine.sounds().makeAhead();
           }
           std::this_thread::sleep_until(clock.next(FrameClock::Clock::now()));
         }
