@@ -182,6 +182,8 @@ void fireProjectile(Fighter& f, const SideRules& rules, int pair, const Projecti
   const double dir = right ? 1 : -1;
   SpecialHead& h = createHead(e, rules, pair, right, f.x + dir * s.dx, f.y + s.dy);
   h.hasAura = false;
+  // Thrown from the fighter: whoever stands between it and where the projectile appears is met.
+  h.launchFrom(f.x, h.y);
   h.show(e.sprites().require(s.sprite));
   const Scale& scale = right ? s.right : s.left;
   h.xscale = s.fightersOwnScale ? f.xscale : scale.x;
