@@ -6,6 +6,7 @@
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
+#include "match/super_objects.h"
 #include "shell/globals.h"
 
 namespace duel::specials {
@@ -172,6 +173,7 @@ void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& s) {
   h.angle = 0;
   h.aura = e.sprites().require(art::trailSprite(right ? s.trailRight : s.trailLeft));
   h.auraAngle = 0;
+  layBeamBody(h, f.x + dir * s.glow, f.y + art::kChestBelowOrigin);
   createGlow(e, rules.side, f.x + dir * s.glow, f.y, s.glowSprite, right ? 0 : 180);
   if (s.flash) createFlash(e, 0, 0);
 }
@@ -210,6 +212,7 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
   if (right) h.xscale = 1;
   h.aura = e.sprites().require(art::trailSprite(kDiagonalTrail));
   h.auraAngle = angle;
+  layBeamBody(h, f.x + dir * glowOffset, f.y - kDiagonalGlowRise + art::kChestBelowOrigin);
   createGlow(e, rules.side, f.x + dir * glowOffset, f.y - kDiagonalGlowRise, {}, angle);
   createFlash(e, 0, 0);
 }

@@ -1,8 +1,10 @@
-// What every side's release does at close range: every free projectile hits
-// the other fighter it is thrown at from right beside it.
+// What every side's release does at close range: every held beam hurts the
+// other fighter anywhere between the hands and the head from its first frame,
+// and every free projectile hits one it is thrown at from right beside it.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,7 +12,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/supers.h"
-#include "match/hitting.h"
+#include "match/super_objects.h"
 #include "opponents/supers.h"
 #include "player_one/supers.h"
 #include "player_two/supers.h"
@@ -24,8 +26,13 @@ namespace p1 = duel::player_one::specials;
 namespace os = duel::opponent_specials;
 namespace p2 = duel::player_two_specials;
 
-// The free-projectile row of the hit table.
+// The held-beam and free-projectile rows of the hit table.
+constexpr double kBeamDamage = 1.6;
 constexpr double kProjectileDamage = 20;
+
+// The diagonal beams: the hand 15 px above the fighter's origin, the head 103
+// above it and 105 further across.
+constexpr double kDiagonalHandRise = 15, kDiagonalHeadRise = 103, kDiagonalAcross = 105;
 
 std::function<void(Fighter&)>& pendingRelease() {
   static std::function<void(Fighter&)> release;
@@ -37,6 +44,15 @@ void CloseState_Release(Fighter& f) {
   if (auto release = std::exchange(pendingRelease(), nullptr)) release(f);
 }
 
+struct HeldBeam {
+  std::string state;  // the special that releases it
+  Side side;
+  const sp::SideRules* rules;
+  int pair;
+  std::optional<sp::BeamShot> straight;  // or the diagonal beam with these offsets:
+  double headOffset = 0, handOffset = 0;
+};
+
 struct Throw {
   std::string state;
   Side side;
@@ -45,10 +61,32 @@ struct Throw {
   sp::ProjectileShot shot;
 };
 
-// The closing projectiles of a side's rushes.
-void addRushes(std::span<const sp::RushRow> rows, Side side, std::vector<Throw>& throws) {
-  for (const sp::RushRow& r : rows)
-    if (r.projectile) throws.push_back({std::string(r.state), side, r.rules, 2, *r.projectile});
+// The closing beams and projectiles of a side's rushes.
+void addRushes(std::span<const sp::RushRow> rows, Side side, std::vector<HeldBeam>* beams, std::vector<Throw>* throws) {
+  for (const sp::RushRow& r : rows) {
+    for (const sp::Event& ev : r.events) {
+      if (beams && ev.what == sp::Do::Beam)
+        beams->push_back({std::string(r.state), side, r.rules, ev.pair, sp::straightBeam()});
+      if (beams && ev.what == sp::Do::Diagonal)
+        beams->push_back({std::string(r.state), side, r.rules, 2, std::nullopt, ev.k, ev.k2});
+    }
+    if (throws && r.projectile) throws->push_back({std::string(r.state), side, r.rules, 2, *r.projectile});
+  }
+}
+
+const std::vector<HeldBeam>& heldBeams() {
+  static const std::vector<HeldBeam> all = [] {
+    std::vector<HeldBeam> out;
+    for (const p1::BeamRow& r : p1::beamRows())
+      out.push_back({std::string(r.state), Side::PlayerOne, &p1::kRules, p1::number(r.slot), r.shot});
+    addRushes(p1::rushRows(), Side::PlayerOne, &out, nullptr);
+    for (const os::BeamRow& r : os::beamRows()) out.push_back({std::string(r.state), Side::Opponent, r.rules, r.slot, r.shot});
+    addRushes(os::rushRows(), Side::Opponent, &out, nullptr);
+    for (const os::BeamRow& r : p2::beamRows()) out.push_back({std::string(r.state), Side::Opponent, r.rules, r.slot, r.shot});
+    addRushes(p2::rushRows(), Side::Opponent, &out, nullptr);
+    return out;
+  }();
+  return all;
 }
 
 const std::vector<Throw>& throws() {
@@ -56,13 +94,13 @@ const std::vector<Throw>& throws() {
     std::vector<Throw> out;
     for (const p1::ProjectileRow& r : p1::projectileRows())
       out.push_back({std::string(r.state), Side::PlayerOne, &p1::kRules, p1::number(r.heads), r.shot});
-    addRushes(p1::rushRows(), Side::PlayerOne, out);
+    addRushes(p1::rushRows(), Side::PlayerOne, nullptr, &out);
     for (const os::ProjectileRow& r : os::projectileRows())
       out.push_back({std::string(r.state), Side::Opponent, r.rules, r.pair, r.shot});
-    addRushes(os::rushRows(), Side::Opponent, out);
+    addRushes(os::rushRows(), Side::Opponent, nullptr, &out);
     for (const os::ProjectileRow& r : p2::projectileRows())
       out.push_back({std::string(r.state), Side::Opponent, r.rules, r.pair, r.shot});
-    addRushes(p2::rushRows(), Side::Opponent, out);
+    addRushes(p2::rushRows(), Side::Opponent, nullptr, &out);
     // Heads that stay where their fighter stands are not thrown: they wait to be walked into.
     std::erase_if(out, [](const Throw& t) { return t.shot.dx == 0 && t.shot.sx == 0 && t.shot.sy == 0; });
     return out;
@@ -116,6 +154,88 @@ class CloseRange : public FightTest {
 
   eng::SpriteId body_;
 };
+
+// ------------------------------------------------------------------ held beams
+
+class ReleasedBeams : public CloseRange, public ::testing::WithParamInterface<std::size_t> {
+ protected:
+  const HeldBeam& beam() const { return heldBeams()[GetParam()]; }
+
+  void fire(Fighter& f) {
+    const HeldBeam& b = beam();
+    sp::beginRelease(f, *b.rules, b.pair, false, sp::Release::DraskHold, true);
+    if (b.straight) sp::fireBeam(f, *b.rules, b.pair, *b.straight);
+    else sp::fireDiagonal(f, *b.rules, b.headOffset, b.handOffset);
+  }
+
+  // How far below the owner's origin a victim `d` px across stands with its chest on the beam's way.
+  double onTheWay(double d) const {
+    const HeldBeam& b = beam();
+    if (b.straight) return 0;
+    return -(kDiagonalHandRise + (d - b.handOffset) * (kDiagonalHeadRise - kDiagonalHandRise) / kDiagonalAcross);
+  }
+};
+
+TEST_P(ReleasedBeams, HurtTheOtherFighterFromTheFirstFrameAnywhereBetweenTheHandsAndTheHead) {
+  const HeldBeam& b = beam();
+  Fighter& owner = of(b.side);
+  Fighter& victim = of(other(b.side));
+  for (double dir : {1.0, -1.0}) {
+    // Beside the hand, where neither the hand's glow nor the head reach, and
+    // just short of where the head starts.
+    for (double d : {30.0, 60.0, 120.0}) {
+      SCOPED_TRACE(::testing::Message() << (dir > 0 ? "to the right, " : "to the left, ") << d << " px");
+      stand(owner, victim, dir * d, onTheWay(d));
+      release(owner, [this](Fighter& f) { fire(f); });
+      EXPECT_EQ(owner.state, holdState(b.side, b.pair));
+      EXPECT_EQ(heads(b.side), 1);
+      EXPECT_NEAR(victim.hp, 100 - kBeamDamage, 1e-9) << "in the release frame";
+      if (b.side == Side::Opponent) {
+        EXPECT_NEAR(g().hp, 100 - kBeamDamage, 1e-9);
+      }
+      // Held on: the beam stays, and the canHurt gate keeps it to that one hurt.
+      runner.run(5);
+      EXPECT_EQ(heads(b.side), 1);
+      EXPECT_EQ(owner.state, holdState(b.side, b.pair));
+      EXPECT_NEAR(victim.hp, 100 - kBeamDamage, 1e-9);
+    }
+  }
+}
+
+TEST_P(ReleasedBeams, WithNobodyInFrontFliesOnItsWholeLifeAndEndsTheHold) {
+  const HeldBeam& b = beam();
+  Fighter& owner = of(b.side);
+  Fighter& victim = of(other(b.side));
+  stand(owner, victim, 60, onTheWay(60));
+  victim.setSprite(eng::SpriteId::none());  // only shows the way
+  release(owner, [this](Fighter& f) { fire(f); });
+  ASSERT_EQ(heads(b.side), 1);
+  SpecialHead* head = nullptr;
+  for (int k = 1; k <= 4 && !head; ++k) head = static_cast<SpecialHead*>(engine().first(specialHeadType(b.side, k)));
+  ASSERT_NE(head, nullptr);
+  const eng::InstanceId id = head->id();
+  const double x = head->x, y = head->y, vx = head->hspeed, vy = head->vspeed;
+  EXPECT_GT(vx, 0);
+  int frames = 1;  // the release frame
+  for (; frames < 200 && engine().find(id); ++frames) {
+    EXPECT_NEAR(head->x, x + (frames - 1) * vx, 1e-6);
+    EXPECT_NEAR(head->y, y + (frames - 1) * vy, 1e-6);
+    runner.step();
+  }
+  // Four seconds from its creation, then the hold and the beam's body go.
+  EXPECT_EQ(frames, 4 * 30 + 1);
+  runner.step();
+  EXPECT_NE(owner.state, holdState(b.side, b.pair));
+  runner.step();
+  EXPECT_FALSE(engine().exists(specialParent(b.side)));
+  EXPECT_EQ(victim.hp, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySide, ReleasedBeams, ::testing::Range<std::size_t>(0, heldBeams().size()),
+                         [](const auto& info) {
+                           const HeldBeam& b = heldBeams()[info.param];
+                           return b.state + (b.straight ? "" : "_Diagonal");
+                         });
 
 // ------------------------------------------------------------------ free projectiles
 
