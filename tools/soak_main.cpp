@@ -33,6 +33,7 @@ struct Result {
   std::uint64_t frames = 0;
   int knockOuts = 0;
   int pauses = 0;
+  std::uint64_t blasts = 0;  // followed through the fight
   std::uint64_t failFrame = 0;
   char message[400] = {};
 };
@@ -132,6 +133,7 @@ Result runFight(const soak::Plan& plan) {
       setMessage(res, m);
       return res;
     }
+    res.blasts = checks.blastsSeen();
     const bool selection = room == duel::rooms::Character_Select_LocalVS || room == duel::rooms::Character_Select_Tournament;
     const bool menu = room == duel::rooms::MainMenu || room == duel::rooms::Global_Variables;
     if (selection) {
@@ -355,6 +357,7 @@ int main(int argc, char** argv) {
   };
   std::vector<Failure> failures;
   std::uint64_t frames = 0, pauses = 0, knockOutFights = 0, knockOuts = 0, timeLimit = 0, early = 0, skipped = 0;
+  std::uint64_t blasts = 0;
   std::vector<int> skippedOpponents;
   std::vector<soak::Plan> plans;
   for (std::uint64_t k = 0; k < o.fights; ++k) plans.push_back(soak::makePlan(o.seed + k, o.limit));
@@ -372,6 +375,7 @@ int main(int argc, char** argv) {
     const soak::Plan& plan = plans[k];
     const Result& r = results[k];
     frames += r.frames;
+    blasts += r.blasts;
     knockOuts += static_cast<std::uint64_t>(r.knockOuts);
     pauses += static_cast<std::uint64_t>(r.pauses);
     switch (r.outcome) {
@@ -400,6 +404,7 @@ int main(int argc, char** argv) {
   std::printf("soak: ended by knock-out %llu (%llu knock-outs), by the time limit and F5 %llu, by an early F5 %llu\n",
               static_cast<unsigned long long>(knockOutFights), static_cast<unsigned long long>(knockOuts),
               static_cast<unsigned long long>(timeLimit), static_cast<unsigned long long>(early));
+  std::printf("soak: %llu blasts followed along their way\n", static_cast<unsigned long long>(blasts));
   if (skipped) {
     std::sort(skippedOpponents.begin(), skippedOpponents.end());
     std::string list;
