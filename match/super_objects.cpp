@@ -114,11 +114,14 @@ void SpecialHead::onStep() {
   if (!hasAura) return;
   eng::Engine& e = engine();
   const eng::ObjectType& pieces = specialAuraType(side, pairMember);
-  // Laid where the head stands before the engine moves it on, whenever it would
-  // come clear of its trail there: the trail reaches back to where the head
-  // started and always up to the head itself.
-  if (!e.placeMeeting(*this, x + hspeed, y + vspeed, pieces)) layPiece(*this, x, y);
-  if (!inHold(specialOwner(e, side), side, holdOfHead(pairMember))) destroy();
+  if (!inHold(specialOwner(e, side), side, holdOfHead(pairMember))) {
+    destroy();
+    return;
+  }
+  // Laid where the engine moves the head on to, whenever the head would come
+  // clear of its trail there: the trail always reaches up to the head.
+  const double nextX = x + hspeed, nextY = y + vspeed;
+  if (!e.placeMeeting(*this, nextX, nextY, pieces)) layPiece(*this, nextX, nextY);
 }
 
 void SpecialHead::onTimer(int index) {
