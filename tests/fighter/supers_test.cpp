@@ -111,9 +111,8 @@ const std::vector<Throw>& throws() {
 class CloseRange : public FightTest {
  protected:
   void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    body_ = engine().sprites().require("Fighter1Form0Idle");
+    enterFightWithBodies();
+    body_ = hero().sprite();
   }
 
   Fighter& of(Side s) { return s == Side::PlayerOne ? static_cast<Fighter&>(hero()) : static_cast<Fighter&>(foe()); }

@@ -30,12 +30,9 @@ void TestState_Spawn(Fighter& f) {
 class HittingTest : public FightTest {
  protected:
   void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    body = engine().sprites().require("Fighter1Form0Idle");
+    enterFightWithBodies();
+    body = hero().sprite();
     shape = engine().sprites().require("Fighter1Form0Hitbox1");
-    hero().setSprite(body);
-    foe().setSprite(body);
   }
 
   // Runs one frame in whose step phase `make` creates its objects, as a move would.

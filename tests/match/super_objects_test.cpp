@@ -30,13 +30,7 @@ struct BeamLook {
 
 class SpecialObjectsTest : public FightTest {
  protected:
-  void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    const eng::SpriteId body = sprite("Fighter1Form0Idle");
-    hero().setSprite(body);
-    foe().setSprite(body);
-  }
+  void SetUp() override { enterFightWithBodies(); }
 
   eng::SpriteId sprite(const char* name) { return engine().sprites().require(name); }
   Fighter& owner(Side s) { return s == P1 ? static_cast<Fighter&>(hero()) : static_cast<Fighter&>(foe()); }

@@ -13,11 +13,7 @@ namespace {
 class SoakBlastCheck : public FightTest {
  protected:
   void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    const eng::SpriteId body = engine().sprites().require("Fighter1Form0Idle");
-    hero().setSprite(body);
-    foe().setSprite(body);
+    enterFightWithBodies();
     hero().x = 300;
     foe().x = 1200;
   }
