@@ -24,8 +24,9 @@ StateRef holdState(Side side, int hold);
 
 // Lays a held beam's body from the hand at (handX, handY) up to where its head
 // starts, as the head would have laid it flying out from the hand, so that the
-// beam is whole from its first frame: no piece reaches back behind the hand,
-// the last lies where the head stands. The head's trail image and angle.
+// beam is whole from its first frame: no piece reaches back behind the hand and
+// the last lies where the head stands. The pieces take the head's trail image
+// and angle.
 void layBeamBody(SpecialHead& head, double handX, double handY);
 
 // Declares the clash on objSpecial_Parent (the special-move types do this themselves).
