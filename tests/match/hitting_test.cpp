@@ -485,10 +485,9 @@ TEST_F(HittingTest, BlockingPlayerOneTakesTheBlockedRowFromABlastFiredBesideIt) 
 
 TEST_F(HittingTest, OpposingBlastsThatPassEachOtherWithinOneFrameBurst) {
   // 40 px apart and closing at 60 a frame: they would land 20 px past each other.
-  Blast *a = nullptr, *b = nullptr;
   inStep([&](eng::Engine& e) {
-    a = &createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 30);
-    b = &createBlast(e, BlastKind::objBullet4, kAirX + 40, kAirY, -30);
+    createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 30);
+    createBlast(e, BlastKind::objBullet4, kAirX + 40, kAirY, -30);
   });
   EXPECT_FALSE(exists(blastType(BlastKind::objBullet1)));
   EXPECT_FALSE(exists(blastType(BlastKind::objBullet4)));
@@ -503,11 +502,11 @@ TEST_F(HittingTest, OpposingBlastsThatPassEachOtherWithinOneFrameBurst) {
   // Flying the same way, one overtaking the other, they pass.
   while (!bursts().empty()) runner.step();
   inStep([&](eng::Engine& e) {
-    a = &createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 80);
-    b = &createBlast(e, BlastKind::objBullet3, kAirX + 40, kAirY, 30);
+    createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 80);
+    createBlast(e, BlastKind::objBullet3, kAirX + 40, kAirY, 30);
   });
-  EXPECT_TRUE(a->live());
-  EXPECT_TRUE(b->live());
+  EXPECT_TRUE(exists(blastType(BlastKind::objBullet1)));
+  EXPECT_TRUE(exists(blastType(BlastKind::objBullet3)));
   EXPECT_TRUE(bursts().empty());
 }
 

@@ -116,14 +116,14 @@ struct SweepTest : ::testing::Test {
 TEST_F(SweepTest, AFlierMeetsWhatItsMovementJumpsOverAsIfItHadFlownIntoIt) {
   // From 100 to 180 in one frame, over a post at 140 that neither end touches.
   auto& post = e.create<SPost>(140, 300);
-  auto& f = flier(100, 300, 80);
+  const eng::InstanceId dart = flier(100, 300, 80).id();
   e.frame({});
   ASSERT_EQ(meetings().size(), 1u);
   EXPECT_EQ(meetings()[0].who, "post");
   // A pixel into the post's near edge at 130: the dart's front edge at 131.
   EXPECT_DOUBLE_EQ(meetings()[0].x, 123);
   EXPECT_DOUBLE_EQ(meetings()[0].y, 300);
-  EXPECT_TRUE(f.destroyed());
+  EXPECT_EQ(e.find(dart), nullptr);
   EXPECT_FALSE(post.destroyed());
 
   // The same movement without the sweep lands beyond the post and meets nothing.
@@ -203,12 +203,12 @@ TEST_F(SweepTest, AFlierThatStartsInsideAPostMeetsItWhereItStarts) {
 
 TEST_F(SweepTest, TwoFliersThatCrossInOneFrameMeetEachOtherHalfway) {
   // 30 px apart, closing at 120 px a frame: they would land 90 px past each other.
-  auto& a = flier(500, 300, 60);
-  auto& b = flier(530, 300, -60);
+  const eng::InstanceId a = flier(500, 300, 60).id();
+  const eng::InstanceId b = flier(530, 300, -60).id();
   e.frame({});
   ASSERT_EQ(meetings().size(), 2u);
-  EXPECT_TRUE(a.destroyed());
-  EXPECT_TRUE(b.destroyed());
+  EXPECT_EQ(e.find(a), nullptr);
+  EXPECT_EQ(e.find(b), nullptr);
   for (const Meeting& m : meetings()) {
     EXPECT_EQ(m.who, "flier");
     // Overlapping by a pixel, each on its own side of 515.
@@ -222,14 +222,14 @@ TEST_F(SweepTest, AFlierStoppedEarlyIsMetWhereItStoppedNotAlongTheRestOfItsWay) 
   e.create<SPost>(560, 300);
   auto& a = flier(500, 300, 100);
   a.keepsGoing = true;
-  auto& b = flier(640, 300, -40);
+  const eng::InstanceId b = flier(640, 300, -40).id();
   e.frame({});
   bool bMetA = false;
   for (const Meeting& m : meetings())
     if (m.who == "flier" && m.otherX < 560) bMetA = true;
   EXPECT_FALSE(bMetA);
-  EXPECT_FALSE(b.destroyed());
-  EXPECT_DOUBLE_EQ(b.x, 600);
+  ASSERT_NE(e.find(b), nullptr);
+  EXPECT_DOUBLE_EQ(e.find(b)->x, 600);
 }
 
 TEST_F(SweepTest, WhatAMeetingLeavesStandingGoesOnToWhereItsMovementTookIt) {
