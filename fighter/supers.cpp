@@ -6,6 +6,7 @@
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
+#include "match/super_objects.h"
 #include "shell/globals.h"
 
 namespace duel::specials {
@@ -179,6 +180,7 @@ void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& s) {
   h.angle = 0;
   h.aura = e.sprites().require(art::trailSprite(right ? s.trailRight : s.trailLeft));
   h.auraAngle = 0;
+  layBeamBody(h, f.x + dir * s.glow, f.y + art::kChestBelowOrigin);
   createGlow(e, rules.side, f.x + dir * s.glow, f.y, s.glowSprite, right ? 0 : 180);
   if (s.flash) createFlash(e, 0, 0);
 }
@@ -189,6 +191,8 @@ void fireProjectile(Fighter& f, const SideRules& rules, int pair, const Projecti
   const double dir = right ? 1 : -1;
   SpecialHead& h = createHead(e, rules, pair, right, f.x + dir * s.dx, f.y + s.dy);
   h.hasAura = false;
+  // Thrown from the fighter: whoever stands between it and where the projectile appears is met.
+  h.launchFrom(f.x, h.y);
   h.show(e.sprites().require(s.sprite));
   const Scale& scale = right ? s.right : s.left;
   h.xscale = s.fightersOwnScale ? f.xscale : scale.x;
@@ -215,6 +219,7 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
   if (right) h.xscale = 1;
   h.aura = e.sprites().require(art::trailSprite(kDiagonalTrail));
   h.auraAngle = angle;
+  layBeamBody(h, f.x + dir * glowOffset, f.y - kDiagonalGlowRise + art::kChestBelowOrigin);
   createGlow(e, rules.side, f.x + dir * glowOffset, f.y - kDiagonalGlowRise, {}, angle);
   createFlash(e, 0, 0);
 }

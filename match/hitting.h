@@ -92,6 +92,7 @@ class Blast : public HittingObject {
   BlastKind kind = BlastKind::objBullet1;
   // +1 flies right (objBullet1, objBullet3), -1 left.
   int direction() const;
+  bool sweeps() const override { return true; }
 
   void onCreate() override;
   void onStep() override;
@@ -131,6 +132,8 @@ class SpecialHead : public SpecialObject {
   // Gives the head its image: at that image's own rate, except objPlayer1Special2,
   // which keeps the rate it starts with.
   void show(eng::SpriteId image);
+  // A free projectile meets what it flies across; a held beam's trail does that for it.
+  bool sweeps() const override { return !hasAura; }
 
   void onCreate() override;
   void onStep() override;

@@ -96,6 +96,9 @@ class FightTest : public ::testing::Test {
                   std::optional<FighterNumber> p2 = fighter_numbers::objIAFighter1);
   // Runs frames until the intro is over (camera mode 0).
   void skipIntro();
+  // The simple match's fight room past its intro, both stand-ins given the
+  // first character's idle body, so that what hits has something to touch.
+  void enterFightWithBodies();
   bool started(std::string_view sound);
   int startedCount(std::string_view sound);
 
