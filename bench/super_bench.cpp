@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
 #include "match/camera.h"
@@ -8,7 +9,6 @@
 #include "platform/headless.h"
 #include "player_one/slots.h"
 #include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace {
 

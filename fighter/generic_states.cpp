@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "arena/globals.h"
 #include "fighter/body.h"
 #include "fighter/controls.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"
-#include "shell/globals.h"
 
 namespace duel {
 

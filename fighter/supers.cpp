@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "arena/globals.h"
 #include "art/catalogue.h"
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
-#include "shell/globals.h"
 
 namespace duel::specials {
 

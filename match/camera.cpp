@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "match/hud.h"
 #include "platform/json.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 

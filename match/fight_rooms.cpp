@@ -1,8 +1,8 @@
 #include "match/fight_rooms.h"
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "match/camera.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "arena/globals.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/super_objects.h"
-#include "shell/globals.h"
 
 namespace duel {
 

@@ -1,6 +1,6 @@
 #include "shell/buttons.h"
 
-#include "shell/globals.h"
+#include "arena/globals.h"
 
 namespace duel {
 

@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"
 #include "fighter/record.h"
+#include "match/camera.h"
+#include "match/fight_rooms.h"
 #include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "player_one/moves_tables.h"
@@ -13,12 +17,8 @@
 #include "player_one/slots.h"
 #include "player_one/supers.h"
 #include "player_two/player_two.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
 #include "shell/buttons.h"
-#include "shell/globals.h"
 #include "shell/menu.h"
-#include "shell/rooms.h"
 #include "shell/screens.h"
 
 #include "art/catalogue.h"

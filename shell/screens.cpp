@@ -1,9 +1,9 @@
 #include "shell/screens.h"
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "match/fight_rooms.h"
 #include "match/gui.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/rooms.h"
 #include "fighter/body.h"
 #include "fighter/record.h"
 #include "match/camera.h"
@@ -13,7 +14,6 @@
 #include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "platform/engine.h"
-#include "shell/rooms.h"
 
 namespace soak {
 

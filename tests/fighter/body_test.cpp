@@ -2,6 +2,7 @@
 // on the floor and meets the walls like any other pose, on both sides.
 #include <gtest/gtest.h>
 
+#include "arena/rooms.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
@@ -10,7 +11,6 @@
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace duel {
 namespace {

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "fighter/controls.h"
 #include "fighter/fighter_types.h"
 #include "fighter/record.h"
@@ -14,8 +16,6 @@
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
 #include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel::testing {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
 #include "match/camera.h"
@@ -12,7 +13,6 @@
 #include "platform/headless.h"
 #include "platform/render.h"
 #include "shell/game.h"
-#include "shell/rooms.h"
 #include "tests/named_cases.h"
 
 namespace duel {
