@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "arena/camera_mode.h"
 #include "arena/globals.h"
 #include "fighter/body.h"
 #include "fighter/controls.h"
-#include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"
 

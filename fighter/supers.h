@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "arena/camera_mode.h"
 #include "fighter/record.h"
 #include "fighter/state.h"
-#include "match/camera.h"
 #include "match/hitting.h"
 
 namespace duel::specials {

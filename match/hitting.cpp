@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "arena/camera_mode.h"
 #include "arena/globals.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
-#include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/super_objects.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "arena/camera_mode.h"
 #include "arena/rooms.h"
 #include "fighter/body.h"
 #include "fighter/record.h"
-#include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"
 #include "opponents/opponent.h"
