@@ -7,9 +7,9 @@
 
 #include "arena/camera_mode.h"
 #include "arena/globals.h"
+#include "arena/walls.h"
 #include "fighter/body.h"
 #include "fighter/controls.h"
-#include "match/fight_rooms.h"
 #include "match/hitting.h"
 
 namespace duel {

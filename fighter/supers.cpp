@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "arena/globals.h"
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
-#include "match/fight_rooms.h"
 
 namespace duel::specials {
 

@@ -7,9 +7,9 @@
 
 #include "arena/camera_mode.h"
 #include "arena/globals.h"
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
-#include "match/fight_rooms.h"
 #include "match/super_objects.h"
 
 namespace duel {

@@ -1,8 +1,8 @@
 #include "shell/screens.h"
 
 #include "arena/globals.h"
+#include "arena/pause.h"
 #include "arena/rooms.h"
-#include "match/fight_rooms.h"
 #include "match/gui.h"
 #include "shell/selection.h"
 #include "shell/settings.h"

@@ -10,7 +10,6 @@
 #include "arena/rooms.h"
 #include "fighter/body.h"
 #include "fighter/record.h"
-#include "match/fight_rooms.h"
 #include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "platform/engine.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/rooms.h"
+#include "arena/walls.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"

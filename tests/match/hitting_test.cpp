@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
 #include "match/hitting.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/walls.h"
 #include "fighter/record.h"
 #include "match/fight_rooms.h"
 #include "match/hitting.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "arena/globals.h"
+#include "arena/pause.h"
 #include "arena/rooms.h"
 #include "fighter/controls.h"
 #include "fighter/fighter_types.h"

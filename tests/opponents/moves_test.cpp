@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
 #include "fighter/moves.h"

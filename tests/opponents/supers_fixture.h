@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/walls.h"
 #include "art/fighters.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/rooms.h"
+#include "arena/walls.h"
 #include "fighter/generic_states.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
