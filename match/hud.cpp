@@ -6,9 +6,9 @@
 
 #include "arena/globals.h"
 #include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "fighter/record.h"
 #include "match/camera.h"
-#include "shell/buttons.h"
 
 namespace duel {
 

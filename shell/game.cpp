@@ -5,6 +5,7 @@
 
 #include "arena/globals.h"
 #include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "arena/walls.h"
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"

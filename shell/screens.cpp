@@ -3,6 +3,7 @@
 #include "arena/globals.h"
 #include "arena/pause.h"
 #include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "match/gui.h"
 #include "shell/selection.h"
 #include "shell/settings.h"

@@ -7,6 +7,7 @@
 
 #include "arena/globals.h"
 #include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "fighter/controls.h"
 #include "platform/json.h"
 
