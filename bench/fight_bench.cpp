@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "arena/rooms.h"
+#include "fighter/hitting.h"
 #include "match/direct_fight.h"
-#include "match/hitting.h"
 #include "platform/headless.h"
 #include "shell/game.h"
 

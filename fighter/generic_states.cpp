@@ -10,7 +10,7 @@
 #include "arena/walls.h"
 #include "fighter/body.h"
 #include "fighter/controls.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 
 namespace duel {
 

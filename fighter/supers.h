@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "arena/camera_mode.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "fighter/state.h"
-#include "match/hitting.h"
 
 namespace duel::specials {
 

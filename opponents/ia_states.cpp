@@ -4,7 +4,7 @@
 #include "arena/globals.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "opponents/decision.h"
 
 namespace duel {

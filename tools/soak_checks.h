@@ -9,8 +9,8 @@
 #include "arena/camera_mode.h"
 #include "arena/rooms.h"
 #include "fighter/body.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "platform/engine.h"
 

@@ -10,7 +10,7 @@
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/supers.h"
-#include "tests/match/supers_probe.h"
+#include "tests/fighter/supers_probe.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {

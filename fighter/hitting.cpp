@@ -1,4 +1,4 @@
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 
 #include <array>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
-#include "match/super_objects.h"
+#include "fighter/super_objects.h"
 
 namespace duel {
 
