@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
 #include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/hitting.h"
@@ -8,7 +9,6 @@
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "player_one/slots.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game.h"
 #include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/hitting.h"
@@ -10,7 +11,6 @@
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "platform/render.h"
-#include "shell/game.h"
 
 // CPU per drawn frame of the real screens at the window's size, through the
 // same drawing code and SDL software renderer the window falls back on. The

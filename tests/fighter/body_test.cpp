@@ -2,6 +2,7 @@
 // on the floor and meets the walls like any other pose, on both sides.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "arena/rooms.h"
 #include "arena/walls.h"
 #include "fighter/body.h"
@@ -11,7 +12,6 @@
 #include "match/direct_fight.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 
 namespace duel {
 namespace {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "app/game.h"
 #include "arena/globals.h"
 #include "arena/pause.h"
 #include "arena/rooms.h"
@@ -16,7 +17,6 @@
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 
 namespace duel::testing {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "arena/rooms.h"
 #include "arena/walls.h"
 #include "fighter/generic_states.h"
@@ -7,7 +8,6 @@
 #include "match/direct_fight.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "tests/opponents/fighter_case_names.h"
 
 namespace duel {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
 #include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
@@ -12,7 +13,6 @@
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "platform/render.h"
-#include "shell/game.h"
 #include "tests/named_cases.h"
 
 namespace duel {

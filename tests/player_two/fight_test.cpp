@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "arena/globals.h"
 #include "arena/rooms.h"
 #include "fighter/generic_states.h"
@@ -7,7 +8,6 @@
 #include "match/direct_fight.h"
 #include "opponents/ia_states.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "tests/opponents/fighter_case_names.h"
 
 namespace duel {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game.h"
 #include "arena/globals.h"
 #include "arena/rooms.h"
 #include "fighter/controls.h"
@@ -16,7 +17,6 @@
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "shell/screens.h"
 #include "shell/selection.h"
 #include "tests/match/test_fighters.h"

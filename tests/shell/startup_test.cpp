@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "arena/globals.h"
 #include "arena/rooms.h"
-#include "shell/game.h"
 #include "shell/menu.h"
 #include "tests/match/test_fighters.h"
 #include "tests/named_cases.h"

@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "app/game.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +10,6 @@
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"
 #include "fighter/hitting.h"
-#include "fighter/record.h"
-#include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/opponent.h"
 #include "player_one/moves_tables.h"
@@ -19,7 +17,6 @@
 #include "player_one/slots.h"
 #include "player_one/supers.h"
 #include "player_two/player_two.h"
-#include "shell/buttons.h"
 #include "shell/menu.h"
 #include "shell/screens.h"
 
