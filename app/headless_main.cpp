@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 
 namespace {
 

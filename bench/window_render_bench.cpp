@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
-#include "match/hitting.h"
 #include "platform/headless.h"
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 // CPU per drawn frame of the real screens at the window's size, through the
 // same drawing code and SDL software renderer the window falls back on. The

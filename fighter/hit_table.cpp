@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "arena/camera_mode.h"
+#include "arena/globals.h"
 #include "fighter/generic_states.h"
-#include "match/camera.h"
-#include "shell/globals.h"
 
 namespace duel {
 

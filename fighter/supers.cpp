@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "arena/globals.h"
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "art/fighters.h"
 #include "fighter/generic_states.h"
-#include "match/fight_rooms.h"
-#include "match/super_objects.h"
-#include "shell/globals.h"
+#include "fighter/super_objects.h"
 
 namespace duel::specials {
 

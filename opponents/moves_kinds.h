@@ -1,9 +1,9 @@
 #pragma once
 // The shorthand the opponent move tables are written in: the cells that hold
-// one value for both forms or one per form are player one's, the hitting
+// one value for both forms or one per form are every side's, the hitting
 // kinds and rates are the opponent side's.
+#include "fighter/move_cells.h"
 #include "opponents/moves_tables.h"
-#include "player_one/moves_rows.h"
 
 namespace duel::opponent_moves::kinds {
 
@@ -14,9 +14,9 @@ using moves::MeleeMove;
 using moves::MeleeRow;
 using moves::Placement;
 using moves::Strike;
-using player_one::rows::ByForm;
-using player_one::rows::Shapes;
-using player_one::rows::strikes;
+using moves::ByForm;
+using moves::Shapes;
+using moves::strikes;
 
 inline constexpr HitRate k10 = moves::perSec(10);
 inline constexpr HitRate k12 = moves::perSec(12);

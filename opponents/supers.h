@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "fighter/supers.h"
 #include "fighter/state.h"
-#include "match/hitting.h"
+#include "fighter/supers.h"
 #include "platform/engine.h"
 
 namespace duel::opponent_specials {

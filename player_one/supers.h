@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "fighter/supers.h"
-#include "match/hitting.h"
 #include "platform/engine.h"
 
 namespace duel::player_one::specials {

@@ -9,14 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "arena/camera_mode.h"
+#include "arena/rooms.h"
 #include "fighter/body.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
-#include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "platform/engine.h"
-#include "shell/rooms.h"
 
 namespace soak {
 

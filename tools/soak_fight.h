@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 #include "tools/soak_checks.h"
 #include "tools/soak_plan.h"
 

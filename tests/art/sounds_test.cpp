@@ -8,7 +8,7 @@
 
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
+#include "app/game.h"
 
 namespace {
 

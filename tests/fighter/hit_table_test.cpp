@@ -4,7 +4,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

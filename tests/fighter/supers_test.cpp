@@ -12,7 +12,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/supers.h"
-#include "match/super_objects.h"
+#include "fighter/super_objects.h"
 #include "opponents/supers.h"
 #include "player_one/supers.h"
 #include "player_two/supers.h"

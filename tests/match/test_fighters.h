@@ -7,15 +7,16 @@
 #include <array>
 #include <optional>
 
+#include "app/game.h"
+#include "arena/globals.h"
+#include "arena/pause.h"
+#include "arena/rooms.h"
 #include "fighter/controls.h"
 #include "fighter/fighter_types.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel::testing {
 

@@ -2,7 +2,7 @@
 
 #include "art/catalogue.h"
 #include "art/image_counts.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include <set>
 #include "tests/opponents/opponent_fight.h"
 

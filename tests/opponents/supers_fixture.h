@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "arena/walls.h"
 #include "art/fighters.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/supers.h"
-#include "tests/match/supers_probe.h"
+#include "tests/fighter/supers_probe.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {

@@ -12,7 +12,7 @@
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
 #include "player_one/supers.h"
-#include "tests/match/supers_probe.h"
+#include "tests/fighter/supers_probe.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {

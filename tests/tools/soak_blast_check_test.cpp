@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

@@ -3,8 +3,8 @@
 // trail and lives only while its owner holds, a free projectile flies on by
 // itself, trail pieces last as long as a head of their kind, the hand glow as
 // long as its owner holds; and the clash between the two sides' objects.
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/hitting.h"
 
 namespace duel {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
-#include "match/super_objects.h"
+#include "fighter/hitting.h"
+#include "fighter/super_objects.h"
 #include "tests/match/test_fighters.h"
 #include "tests/named_cases.h"
 

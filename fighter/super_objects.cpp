@@ -1,4 +1,4 @@
-#include "match/super_objects.h"
+#include "fighter/super_objects.h"
 
 #include <algorithm>
 #include <array>
