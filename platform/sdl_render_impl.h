@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,13 @@
 #include "platform/render.h"
 
 namespace eng::sdl {
+
+// An opacity 0..1 as SDL's 0..255.
+inline Uint8 alpha8(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+inline int roundi(double v) { return static_cast<int>(std::lround(v)); }
 
 class SdlFrameRenderer : public FrameRenderer {
  public:
