@@ -351,7 +351,12 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
     int l = roundi(cx - hw), r = roundi(cx + hw);
     if (r > l) rows.push_back(SDL_Rect{l, y, r - l, 1});
   }
-  if (!rows.empty()) SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+  if (rows.empty()) return;
+  if (SDL_Surface* surface = software_ && a < 255 ? pixelsDirectly() : nullptr) {
+    blendFill(surface, rows, c.color, a);
+    return;
+  }
+  SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
 
 void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {

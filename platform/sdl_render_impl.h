@@ -124,6 +124,9 @@ class SdlFrameRenderer : public FrameRenderer {
   static void blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h);
   // Blends a rectangle of one colour over what is drawn (software drawing).
   void veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 alpha);
+  // Blends rectangles of one colour straight into `surface`, cut to the view,
+  // to the very pixels SDL's own blended fill gives.
+  void blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 alpha);
   // The pixels the software renderer draws into, when they can be written
   // directly (the drawing area maps onto them one to one); else null.
   SDL_Surface* pixelsDirectly();

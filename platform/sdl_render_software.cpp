@@ -159,6 +159,60 @@ void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
     }
 }
 
+void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 a) {
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  // SDL's sums: each channel (255 - a) * d / 255 + c * a / 255, rounded down
+  // part by part; the alpha channel likewise with c = 255 where the target has
+  // one, and cleared where it has none. x / 255 is (x + 1 + x / 256) / 256
+  // for every x up to 255 * 255.
+  const bool alphaKept = surface->format->Amask != 0;
+  const std::uint16_t inva = static_cast<std::uint16_t>(255 - a);
+  auto part = [a](unsigned c) { return static_cast<std::uint16_t>(c * a / 255); };
+  const std::uint16_t add[4] = {part(colour.b), part(colour.g), part(colour.r), alphaKept ? std::uint16_t{a} : std::uint16_t{0}};
+  const std::uint32_t keep = alphaKept ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  auto one = [&](std::uint32_t d) {
+    std::uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+      const unsigned x = inva * ((d >> (8 * k)) & 0xFFu);
+      out |= (((x + 1 + (x >> 8)) >> 8) + add[k]) << (8 * k);
+    }
+    return out & keep;
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mul = _mm_set1_epi16(static_cast<short>(inva));
+  const __m128i unit = _mm_set1_epi16(1);
+  const __m128i addv = _mm_set_epi16(static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]),
+                                     static_cast<short>(add[0]), static_cast<short>(add[3]), static_cast<short>(add[2]),
+                                     static_cast<short>(add[1]), static_cast<short>(add[0]));
+  const __m128i keepv = _mm_set1_epi32(static_cast<int>(keep));
+  auto half = [&](__m128i d16) {
+    const __m128i x = _mm_mullo_epi16(d16, mul);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, unit), _mm_srli_epi16(x, 8)), 8), addv);
+  };
+#endif
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
+    for (int y = seen.y; y < seen.y + seen.h; ++y) {
+      std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                           seen.x;
+      int x = 0;
+#if defined(__SSE2__)
+      for (; x + 4 <= seen.w; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(out, keepv));
+      }
+#endif
+      for (; x < seen.w; ++x) row[x] = one(row[x]);
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
 void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip,
                                            const SDL_Rect& dst, Uint8 alpha) {
   const bool asDrawn = dst.w == def.width && dst.h == def.height;
