@@ -171,7 +171,10 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
               i = j - 1;
             } else {
               stacked_.clear();
+              veilAfter_ = veilAfterOf(m, i + 1 < n ? &layer.cmds[i + 1] : nullptr);
               drawSprite(m, c);
+              if (veilAfter_.taken) ++i;
+              veilAfter_ = VeilAfter{};
             }
             stacked_.clear();
           } else if constexpr (std::is_same_v<T, RectCmd>) {
@@ -288,18 +291,43 @@ void SdlFrameRenderer::drawSprite(const Mapping& m, const SpriteCmd& c) {
   SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlFrameRenderer::drawRect(const Mapping& m, const RectCmd& c) {
-  const Uint8 a = alpha8(c.alpha);
-  if (a == 0) return;
+SDL_Rect SdlFrameRenderer::rectOf(const Mapping& m, const RectCmd& c) {
   double xa = m.x(c.x1), xb = m.x(c.x2), ya = m.y(c.y1), yb = m.y(c.y2);
   int l = roundi(std::min(xa, xb)), r = roundi(std::max(xa, xb));
   int t = roundi(std::min(ya, yb)), b = roundi(std::max(ya, yb));
   // A rectangle with both corners on one line still shows as that line.
   r = std::max(r, l + 1);
   b = std::max(b, t + 1);
-  SDL_Rect rc{l, t, r - l, b - t};
+  return SDL_Rect{l, t, r - l, b - t};
+}
+
+namespace {
+
+std::uint32_t rgbOf(Color c) {
+  return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
+
+}  // namespace
+
+SdlFrameRenderer::VeilAfter SdlFrameRenderer::veilAfterOf(const Mapping& m, const DrawCmd* next) const {
+  VeilAfter v;
+  const RectCmd* r = next ? std::get_if<RectCmd>(next) : nullptr;
+  // Only what drawRect would draw with veil().
+  if (!software_ || !r || r->outline) return v;
+  v.alpha = alpha8(r->alpha);
+  if (v.alpha == 0 || v.alpha == 255) return v;
+  v.on = true;
+  v.rect = rectOf(m, *r);
+  v.rgb = rgbOf(r->color);
+  return v;
+}
+
+void SdlFrameRenderer::drawRect(const Mapping& m, const RectCmd& c) {
+  const Uint8 a = alpha8(c.alpha);
+  if (a == 0) return;
+  SDL_Rect rc = rectOf(m, c);
   if (software_ && !c.outline && a < 255) {
-    veil(rc, (static_cast<std::uint32_t>(c.color.r) << 16) | (static_cast<std::uint32_t>(c.color.g) << 8) | c.color.b, a);
+    veil(rc, rgbOf(c.color), a);
     return;
   }
   SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, a);

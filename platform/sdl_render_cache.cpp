@@ -230,6 +230,25 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::opaquePixels(SpriteId i
   return it->second.pixels.empty() ? nullptr : &it->second;
 }
 
+const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::veiledPixels(SpriteId id, int image, const SpriteTexture& pic,
+                                                                       std::uint32_t rgb, Uint8 a) {
+  const TextureKey key{textureKey(id, image, 0, 0, 0), 0u, (static_cast<std::uint32_t>(a) << 24) | rgb};
+  auto it = spriteTextures_.find(key);
+  if (it == spriteTextures_.end()) {
+    SpriteTexture st;
+    st.pixels = pic.pixels;
+    st.w = pic.w;
+    st.h = pic.h;
+    st.opaque = true;
+    pixels::veil(reinterpret_cast<std::uint8_t*>(st.pixels.data()), st.w * 4, st.w, st.h, pixels::veilOf(rgb, a));
+    st.bytes = st.pixels.size() * sizeof(std::uint32_t);
+    spriteBytes_ += st.bytes;
+    it = spriteTextures_.emplace(key, std::move(st)).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
 TTF_Font* SdlFrameRenderer::font(FontId id, int size) {
   std::uint64_t key = (static_cast<std::uint64_t>(id.index()) << 32) | static_cast<std::uint32_t>(size);
   auto it = fontCache_.find(key);

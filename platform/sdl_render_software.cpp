@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/sdl_render_pixels.h"
 
 namespace eng {
 
@@ -106,35 +103,9 @@ void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
         SDL_UnlockSurface(surface);
         return;
       }
-      // Byte by byte in 16-bit sums, opacity out of 256 (within one of SDL's
-      // own sums): what the compiler turns into the widest vector code. The
-      // two weights add up to 256 and a < 255, so no sum passes 65280.
-      const std::uint16_t o = static_cast<std::uint16_t>(a + (a >> 7u));
-      const std::uint16_t io = static_cast<std::uint16_t>(256u - o);
-      const std::uint32_t lanes = 0x03020100u;  // which channel each byte of a pixel holds
-      unsigned char channel[4];
-      std::memcpy(channel, &lanes, sizeof channel);
-      constexpr int kBlock = 16;  // bytes: four pixels
-      std::uint16_t keep[kBlock], add[kBlock];
-      for (int k = 0; k < kBlock; ++k) {
-        const int c = channel[k % 4];
-        // The alpha byte stays as it is.
-        keep[k] = c == 3 ? 256 : io;
-        add[k] = c == 3 ? 0 : static_cast<std::uint16_t>(((rgb >> (8 * c)) & 0xFFu) * o);
-      }
-      const int n = seen.w * 4;
-      for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                            static_cast<std::ptrdiff_t>(seen.x) * 4;
-        int k = 0;
-        for (; k + kBlock <= n; k += kBlock)
-          for (int j = 0; j < kBlock; ++j)
-            row[k + j] = static_cast<std::uint8_t>(
-                static_cast<std::uint16_t>(static_cast<std::uint16_t>(row[k + j] * keep[j]) + add[j]) >> 8);
-        for (; k < n; ++k)
-          row[k] = static_cast<std::uint8_t>(
-              static_cast<std::uint16_t>(static_cast<std::uint16_t>(row[k] * keep[k % kBlock]) + add[k % kBlock]) >> 8);
-      }
+      pixels::veil(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(seen.y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(seen.x) * 4,
+                   surface->pitch, seen.w, seen.h, pixels::veilOf(rgb, a));
       SDL_UnlockSurface(surface);
       return;
     }
@@ -162,53 +133,15 @@ void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
 void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 a) {
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
-  // SDL's sums: each channel (255 - a) * d / 255 + c * a / 255, rounded down
-  // part by part; the alpha channel likewise with c = 255 where the target has
-  // one, and cleared where it has none. x / 255 is (x + 1 + x / 256) / 256
-  // for every x up to 255 * 255.
-  const bool alphaKept = surface->format->Amask != 0;
-  const std::uint16_t inva = static_cast<std::uint16_t>(255 - a);
-  auto part = [a](unsigned c) { return static_cast<std::uint16_t>(c * a / 255); };
-  const std::uint16_t add[4] = {part(colour.b), part(colour.g), part(colour.r), alphaKept ? std::uint16_t{a} : std::uint16_t{0}};
-  const std::uint32_t keep = alphaKept ? 0xFFFFFFFFu : 0x00FFFFFFu;
-  auto one = [&](std::uint32_t d) {
-    std::uint32_t out = 0;
-    for (int k = 0; k < 4; ++k) {
-      const unsigned x = inva * ((d >> (8 * k)) & 0xFFu);
-      out |= (((x + 1 + (x >> 8)) >> 8) + add[k]) << (8 * k);
-    }
-    return out & keep;
-  };
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i mul = _mm_set1_epi16(static_cast<short>(inva));
-  const __m128i unit = _mm_set1_epi16(1);
-  const __m128i addv = _mm_set_epi16(static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]),
-                                     static_cast<short>(add[0]), static_cast<short>(add[3]), static_cast<short>(add[2]),
-                                     static_cast<short>(add[1]), static_cast<short>(add[0]));
-  const __m128i keepv = _mm_set1_epi32(static_cast<int>(keep));
-  auto half = [&](__m128i d16) {
-    const __m128i x = _mm_mullo_epi16(d16, mul);
-    return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, unit), _mm_srli_epi16(x, 8)), 8), addv);
-  };
-#endif
+  const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, a, surface->format->Amask != 0);
   for (const SDL_Rect& r : rects) {
     SDL_Rect seen{};
     if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
-    for (int y = seen.y; y < seen.y + seen.h; ++y) {
-      std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                           seen.x;
-      int x = 0;
-#if defined(__SSE2__)
-      for (; x + 4 <= seen.w; x += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(out, keepv));
-      }
-#endif
-      for (; x < seen.w; ++x) row[x] = one(row[x]);
-    }
+    for (int y = seen.y; y < seen.y + seen.h; ++y)
+      pixels::blendFill(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                            seen.x,
+                        seen.w, fill);
   }
   SDL_UnlockSurface(surface);
 }
@@ -240,7 +173,19 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
     if (SDL_Surface* surface = pixelsDirectly()) {
       // Scaled straight into the target: SDL would stretch a picture cut by
       // the edge texel by texel, and one scaled ahead is held twice.
-      if (const SpriteTexture* pic = opaquePixels(c.sprite, image)) stretchOpaque(surface, *pic, flip, dst);
+      const SpriteTexture* pic = opaquePixels(c.sprite, image);
+      if (pic && veilAfter_.on) {
+        // The veil's pixels the same as the picture's: veiling the texels
+        // first leaves every pixel as veiling them after would.
+        SDL_Rect drawn{}, veiled{};
+        if (SDL_IntersectRect(&dst, &clip_, &drawn) && SDL_IntersectRect(&veilAfter_.rect, &clip_, &veiled) &&
+            SDL_RectEquals(&drawn, &veiled))
+          if (const SpriteTexture* under = veiledPixels(c.sprite, image, *pic, veilAfter_.rgb, veilAfter_.alpha)) {
+            pic = under;
+            veilAfter_.taken = true;
+          }
+      }
+      if (pic) stretchOpaque(surface, *pic, flip, dst);
       return;
     }
   // Opaque pictures stretch fast as they are; see-through ones blend far
@@ -271,7 +216,7 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
                                   (band.x + seen.x - to.x);
       std::uint8_t* at = static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(seen.y) * direct->pitch +
                          static_cast<std::ptrdiff_t>(seen.x) * 4;
-      blendOver(from, st->w, at, direct->pitch, seen.w, seen.h);
+      pixels::blendOver(from, st->w, at, direct->pitch, seen.w, seen.h);
     }
     SDL_UnlockSurface(direct);
     return;
@@ -306,62 +251,6 @@ void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_R
     }
 }
 
-void SdlFrameRenderer::blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h) {
-  // Each channel s * a / 256 + d * (255 - a) / 256, each part rounded down:
-  // SDL's own sums to the unit, and neither part passes 16 bits. The
-  // target's own alpha is kept.
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* src = from + static_cast<std::ptrdiff_t>(y) * pitch;
-    std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    // 255 less the opacity in the colour lanes; 256 in the alpha lane keeps it.
-    const __m128i rest = _mm_set_epi16(256, 255, 255, 255, 256, 255, 255, 255);
-    for (; x + 4 <= w; x += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-      // Nothing to blend where all four are clear.
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-      auto half = [&](__m128i s16, __m128i d16) {
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        a = _mm_and_si128(a, colourLanes);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a), 8),
-                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(rest, a)), 8));
-      };
-      const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-      const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-      __m128i out = _mm_packus_epi16(lo, hi);
-      // A fully opaque texel replaces what is under it.
-      const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(0xFF));
-      const __m128i keepAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-      const __m128i asIs = _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(0x00FFFFFF)), _mm_and_si128(d, keepAlpha));
-      out = _mm_or_si128(_mm_and_si128(opaque, asIs), _mm_andnot_si128(opaque, out));
-      // And a clear one leaves it as it is.
-      const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero);
-      out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
-    }
-#endif
-    for (; x < w; ++x) {
-      const std::uint32_t s = src[x], a = s >> 24;
-      if (a == 0) continue;
-      const std::uint32_t d = dst[x];
-      if (a == 255) {
-        dst[x] = (s & 0x00FFFFFFu) | (d & 0xFF000000u);
-        continue;
-      }
-      std::uint32_t out = d & 0xFF000000u;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
-        out |= (((sc * a) >> 8) + ((dc * (255 - a)) >> 8)) << shift;
-      }
-      dst[x] = out;
-    }
-  }
-}
-
 void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {
   SDL_Rect seen{};
   if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
@@ -373,9 +262,10 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
     return mirrored ? texels - 1 - t : t;
   };
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-  columns_.resize(static_cast<std::size_t>(seen.w));
-  for (int k = 0; k < seen.w; ++k) columns_[static_cast<std::size_t>(k)] = under(seen.x + k - dst.x, pic.w, dst.w, flipX);
-  const int* cols = columns_.data();
+  std::vector<int>& cols = stretch_.columns;
+  cols.resize(static_cast<std::size_t>(seen.w));
+  for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = under(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  stretch_.makeGroups(pic.w);
   const std::uint32_t* prev = nullptr;
   int prevTexelRow = -1;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
@@ -388,7 +278,7 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
       std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
     } else {
       const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
-      for (int k = 0; k < seen.w; ++k) row[k] = from[cols[k]];
+      pixels::stretchRow(row, from, stretch_);
     }
     prev = row;
     prevTexelRow = ty;

@@ -85,4 +85,57 @@ TEST(RenderBlendTest, TranslucentCirclesStopAtTheEdgeOfTheirLayer) {
   EXPECT_EQ(show(img.at(63, 36)), show(0x56'34'26));
 }
 
+// A screen's backdrop dimmed by a translucent rectangle right over it: the
+// rectangle may be worked into the picture's own pixels, and every pixel must
+// come out as when the rectangle is laid over the picture afterwards (here
+// kept apart by a rectangle that draws nothing).
+TEST(RenderBlendTest, ABackdropDimmedInOnePassLooksAsDimmedAfterwards) {
+  eng::Sprites sprites;
+  eng::Fonts fonts;
+  eng::SpriteDef def;
+  def.name = "backdrop";
+  def.width = 16;
+  def.height = 9;
+  def.render = [](int) {
+    Image img(16, 9);
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 16; ++x)
+        img.at(x, y) = 0xFF000000u | static_cast<std::uint32_t>(x * 15) << 16 | static_cast<std::uint32_t>(y * 28) << 8 |
+                       static_cast<std::uint32_t>((x * y * 7) & 0xFF);
+    return img;
+  };
+  const eng::SpriteId backdrop = sprites.add(def);
+  struct Case {
+    const char* what;
+    double x, y, scale;       // the picture, in target pixels
+    double x1, y1, x2, y2;    // the rectangle
+  };
+  const Case cases[] = {
+      {"the whole target", 0, 0, 8, 0, 0, kW, kH},
+      {"both past the edges alike", -20, -10, 10, -20, -10, 140, 80},
+      {"a rectangle over part of it", 0, 0, 8, 10, 10, 100, 60},
+      {"a rectangle past it", 8, 8, 4, 0, 0, kW, kH},
+  };
+  for (const Case& c : cases) {
+    // With the rectangle right after the picture, kept apart, and left out.
+    Image images[3];
+    for (int k = 0; k < 3; ++k) {
+      eng::DisplayList list = onePixelPerUnit();
+      eng::Draw d(&list.room);
+      d.sprite(backdrop, 0, c.x, c.y, c.scale, c.scale);
+      if (k == 1) d.rect(0, 0, 1, 1, Color(255, 255, 255), 0);
+      if (k < 2) d.rect(c.x1, c.y1, c.x2, c.y2, Color(24, 28, 40), 0.62);
+      auto r = eng::makeSoftwareRenderer(sprites, fonts, kW, kH);
+      r->render(list);
+      images[k] = r->readPixels();
+    }
+    ASSERT_EQ(images[0].pixels.size(), images[1].pixels.size());
+    for (std::size_t k = 0; k < images[0].pixels.size(); ++k)
+      ASSERT_EQ(show(images[0].pixels[k]), show(images[1].pixels[k]))
+          << c.what << ": pixel " << k % kW << "," << k / kW;
+    // And the dimming is there.
+    EXPECT_NE(show(images[0].at(50, 30)), show(images[2].at(50, 30))) << c.what;
+  }
+}
+
 }  // namespace
