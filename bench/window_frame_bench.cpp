@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sys/resource.h>
+
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -24,6 +26,12 @@ namespace {
 constexpr int kFrames = 600;
 // Frames before them, in which pictures are drawn and uploaded on first sight.
 constexpr int kFirstSight = 60;
+
+long pageFaults() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt + u.ru_majflt;
+}
 
 double processCpuSeconds() {
   timespec t{};
@@ -68,12 +76,16 @@ void measureWindow(benchmark::State& state, bench::Screen& s, const Input& input
   shown = 0;
   const bool paced = state.range(0) != 0;
   eng::FrameClock clock(eng::kFramesPerSecond, eng::FrameClock::Clock::now());
+  const long faults = pageFaults();
   const double start = processCpuSeconds();
   for (auto _ : state) {
     frame();
     if (paced) std::this_thread::sleep_until(clock.next(eng::FrameClock::Clock::now()));
   }
   const double cpu = processCpuSeconds() - start;
+  // Memory taken from the system and given back frame after frame shows here.
+  state.counters["faults_per_shown"] =
+      shown > 0 ? static_cast<double>(pageFaults() - faults) / static_cast<double>(shown) : 0.0;
   state.counters["shown"] = static_cast<double>(shown);
   state.counters["ms_per_shown"] = shown > 0 ? cpu * 1e3 / static_cast<double>(shown) : 0.0;
 }
