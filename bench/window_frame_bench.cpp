@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -104,23 +104,23 @@ void BM_WindowMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowMainMenu)->Apply(windowRuns);
 
-void BM_WindowSelectionScreen(benchmark::State& state) {
-  bench::Screen s(2);
-  s.enter(duel::rooms::Character_Select_LocalVS);
+// The pointer wandering over the faces.
+void measureSelection(benchmark::State& state, std::uint64_t seed, eng::RoomId room) {
+  bench::Screen s(seed);
+  s.enter(room);
   measureWindow(state, s, [](std::uint64_t n, std::vector<eng::InputEvent>& out) {
     const auto [x, y] = bench::wanderOverFaces(n);
     out.push_back(pointerAt(x, y));
   });
 }
+
+void BM_WindowSelectionScreen(benchmark::State& state) {
+  measureSelection(state, 2, duel::rooms::Character_Select_LocalVS);
+}
 BENCHMARK(BM_WindowSelectionScreen)->Apply(windowRuns);
 
 void BM_WindowTournamentSelection(benchmark::State& state) {
-  bench::Screen s(3);
-  s.enter(duel::rooms::Character_Select_Tournament);
-  measureWindow(state, s, [](std::uint64_t n, std::vector<eng::InputEvent>& out) {
-    const auto [x, y] = bench::wanderOverFaces(n);
-    out.push_back(pointerAt(x, y));
-  });
+  measureSelection(state, 3, duel::rooms::Character_Select_Tournament);
 }
 BENCHMARK(BM_WindowTournamentSelection)->Apply(windowRuns);
 

@@ -48,9 +48,8 @@ TEST_F(PixelLoops, BlendOverFollowsSdlsSumsAndKeepsTheTargetsAlpha) {
     px::limitWidth(at.width);
     for (int w = 1; w <= 37; ++w) {
       const Pixels from = randomTexels(rng, static_cast<std::size_t>(w) * 2);
-      Pixels to(static_cast<std::size_t>(w) * 2);
-      for (std::uint32_t& p : to) p = rng();
-      const Pixels before = to;
+      Pixels before(static_cast<std::size_t>(w) * 2);
+      for (std::uint32_t& p : before) p = rng();
       // Two rows, the picture's rows w apart and the target's w + 3.
       Pixels target(static_cast<std::size_t>(w + 3) * 2, 0x12345678u);
       for (int y = 0; y < 2; ++y)
@@ -77,7 +76,11 @@ TEST_F(PixelLoops, BlendOverFollowsSdlsSumsAndKeepsTheTargetsAlpha) {
   }
 }
 
-TEST_F(PixelLoops, VeilsWeighTheColourOutOf256AndKeepTheTargetsAlpha) {
+// A one-colour loop run over rows of every length from 1 to 37 pixels, with
+// a random colour and opacity each: every pixel as `want` has it from the
+// pixel before, and the one past the end untouched.
+template <class Run, class Want>
+void checkOneColour(std::mt19937& rng, const char* what, Run run, Want want) {
   for (const AtWidth& at : kWidths) {
     px::limitWidth(at.width);
     for (int w = 1; w <= 37; ++w) {
@@ -86,43 +89,44 @@ TEST_F(PixelLoops, VeilsWeighTheColourOutOf256AndKeepTheTargetsAlpha) {
       Pixels row(static_cast<std::size_t>(w) + 1);
       for (std::uint32_t& p : row) p = rng();
       const Pixels before = row;
-      px::veil(reinterpret_cast<std::uint8_t*>(row.data()), w * 4, w, 1, px::veilOf(rgb, a));
-      const std::uint32_t o = a + a / 128u;
-      for (int x = 0; x < w; ++x) {
-        const std::uint32_t d = before[static_cast<std::size_t>(x)];
-        std::uint32_t want = d & 0xFF000000u;
-        for (int k = 0; k < 3; ++k) want |= ((channel(d, k) * (256 - o) + channel(rgb, k) * o) / 256) << (8 * k);
-        ASSERT_EQ(row[static_cast<std::size_t>(x)], want) << at.name << ", width " << w << ", opacity " << int{a};
-      }
-      ASSERT_EQ(row.back(), before.back()) << "past the end, width " << w;
+      run(row.data(), w, rgb, a);
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(row[static_cast<std::size_t>(x)], want(before[static_cast<std::size_t>(x)], rgb, a))
+            << what << ", " << at.name << ", width " << w << ", pixel " << x << ", opacity " << int{a};
+      ASSERT_EQ(row.back(), before.back()) << what << ", past the end, width " << w;
     }
   }
 }
 
+TEST_F(PixelLoops, VeilsWeighTheColourOutOf256AndKeepTheTargetsAlpha) {
+  checkOneColour(
+      rng, "veil",
+      [](std::uint32_t* row, int w, std::uint32_t rgb, std::uint8_t a) {
+        px::veil(reinterpret_cast<std::uint8_t*>(row), w * 4, w, 1, px::veilOf(rgb, a));
+      },
+      [](std::uint32_t d, std::uint32_t rgb, std::uint32_t a) {
+        const std::uint32_t o = a + a / 128u;
+        std::uint32_t want = d & 0xFF000000u;
+        for (int k = 0; k < 3; ++k) want |= ((channel(d, k) * (256 - o) + channel(rgb, k) * o) / 256) << (8 * k);
+        return want;
+      });
+}
+
 TEST_F(PixelLoops, FillsBlendAsSdlsFillDoesWithOrWithoutATargetAlpha) {
-  for (const AtWidth& at : kWidths) {
-    px::limitWidth(at.width);
-    for (const bool hasAlpha : {true, false}) {
-      for (int w = 1; w <= 37; ++w) {
-        const std::uint8_t a = static_cast<std::uint8_t>(1 + rng() % 254);
-        const std::uint32_t rgb = rng() & 0xFFFFFFu;
-        Pixels row(static_cast<std::size_t>(w) + 1);
-        for (std::uint32_t& p : row) p = rng();
-        const Pixels before = row;
-        px::blendFill(row.data(), w,
-                      px::fillOf(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                                 static_cast<std::uint8_t>(rgb), a, hasAlpha));
-        for (int x = 0; x < w; ++x) {
-          const std::uint32_t d = before[static_cast<std::size_t>(x)];
+  for (const bool hasAlpha : {true, false}) {
+    checkOneColour(
+        rng, hasAlpha ? "fill, target with alpha" : "fill, target without",
+        [hasAlpha](std::uint32_t* row, int w, std::uint32_t rgb, std::uint8_t a) {
+          px::blendFill(row, w,
+                        px::fillOf(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                   static_cast<std::uint8_t>(rgb), a, hasAlpha));
+        },
+        [hasAlpha](std::uint32_t d, std::uint32_t rgb, std::uint32_t a) {
           std::uint32_t want = 0;
           for (int k = 0; k < 3; ++k) want |= ((255 - a) * channel(d, k) / 255 + channel(rgb, k) * a / 255) << (8 * k);
           if (hasAlpha) want |= ((255 - a) * channel(d, 3) / 255 + a) << 24;
-          ASSERT_EQ(row[static_cast<std::size_t>(x)], want)
-              << at.name << (hasAlpha ? ", with alpha" : ", without") << ", width " << w << ", opacity " << int{a};
-        }
-        ASSERT_EQ(row.back(), before.back()) << "past the end, width " << w;
-      }
-    }
+          return want;
+        });
   }
 }
 
