@@ -165,7 +165,12 @@ class SdlFrameRenderer : public FrameRenderer {
   // Scales an opaque picture onto `dst` straight into `surface`, each pixel
   // showing the texel under its centre, cut to the view.
   void stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
+  // Blends a see-through picture's pixels onto `dst` straight into
+  // `surface`, scaled and mirrored as they go, each pixel showing the texel
+  // under its centre, cut to the view: the very pixels of a copy scaled ahead.
+  void blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
   pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
+  std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
   TTF_Font* font(FontId id, int size);
   const TextTexture* textTexture(FontId id, int size, TTF_Font* f, const std::string& line);
   void trimSpriteTextures();

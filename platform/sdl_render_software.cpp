@@ -66,6 +66,12 @@ int cutAxis(int texels, int d0, int len, int c0, int c1, Piece (&out)[3]) {
   return n;
 }
 
+// Pixel i of len shows texel floor((i + 1/2) * texels / len), in whole numbers.
+int texelUnder(int i, int texels, int len, bool mirrored) {
+  const int t = static_cast<int>((2LL * i + 1) * texels / (2LL * len));
+  return mirrored ? texels - 1 - t : t;
+}
+
 }  // namespace
 
 SDL_Surface* SdlFrameRenderer::pixelsDirectly() {
@@ -196,6 +202,16 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
   if (!base.opaque && (scaleAhead || asDrawn)) {
     const std::uint32_t ink = (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(c.tint.r) << 16) |
                               (static_cast<std::uint32_t>(c.tint.g) << 8) | c.tint.b;
+    if (direct && !(asDrawn && flip == 0)) {
+      // Blended straight from the picture's own pixels, scaled and mirrored
+      // as they go: one copy serves every size and both ways round, and
+      // little memory is read.
+      const SpriteTexture* pic = spriteTexture(c.sprite, image, 0, 0, 0, ink, true);
+      if (pic && !pic->pixels.empty()) {
+        blendScaled(direct, *pic, flip, dst);
+        return;
+      }
+    }
     st = spriteTexture(c.sprite, image, flip, asDrawn ? 0 : dst.w, asDrawn ? 0 : dst.h, ink, direct != nullptr);
     inked = true;
   } else if (base.opaque && scaleAhead) {
@@ -256,15 +272,10 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
-  // Pixel i of len shows texel floor((i + 1/2) * texels / len), in whole numbers.
-  auto under = [](int i, int texels, int len, bool mirrored) {
-    const int t = static_cast<int>((2LL * i + 1) * texels / (2LL * len));
-    return mirrored ? texels - 1 - t : t;
-  };
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
   std::vector<int>& cols = stretch_.columns;
   cols.resize(static_cast<std::size_t>(seen.w));
-  for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = under(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
   stretch_.makeGroups(pic.w);
   const std::uint32_t* prev = nullptr;
   int prevTexelRow = -1;
@@ -272,7 +283,7 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
     std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                           static_cast<std::ptrdiff_t>(y) * surface->pitch) +
                          seen.x;
-    const int ty = under(y - dst.y, pic.h, dst.h, flipY);
+    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
     if (ty == prevTexelRow) {
       // Scaled up, most rows repeat the one above.
       std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
@@ -282,6 +293,47 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
     }
     prev = row;
     prevTexelRow = ty;
+  }
+  SDL_UnlockSurface(surface);
+}
+
+void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  std::vector<int>& cols = stretch_.columns;
+  cols.resize(static_cast<std::size_t>(seen.w));
+  for (int k = 0; k < seen.w; ++k)
+    cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  stretch_.makeGroups(pic.w);
+  magnified_.resize(static_cast<std::size_t>(seen.w));
+  const std::vector<SDL_Rect>& bands = pic.inked;
+  int shownRow = -1;  // the texel row in magnified_
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
+    // The bands of ink across this texel row, left to right.
+    const auto first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
+    const auto last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
+    if (first == last) continue;
+    if (ty != shownRow) {
+      pixels::stretchRow(magnified_.data(), pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w, stretch_);
+      shownRow = ty;
+    }
+    std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                        static_cast<std::ptrdiff_t>(seen.x) * 4;
+    for (auto band = first; band != last; ++band) {
+      // The pixels showing the band's texels, one run since columns only go one way.
+      const int from = band->x, to = band->x + band->w;
+      const auto k0 = flipX ? std::partition_point(cols.begin(), cols.end(), [to](int t) { return t >= to; })
+                            : std::lower_bound(cols.begin(), cols.end(), from);
+      const auto k1 = flipX ? std::partition_point(k0, cols.end(), [from](int t) { return t >= from; })
+                            : std::lower_bound(k0, cols.end(), to);
+      const int a = static_cast<int>(k0 - cols.begin()), b = static_cast<int>(k1 - cols.begin());
+      if (b > a)
+        pixels::blendOver(magnified_.data() + a, seen.w, row + static_cast<std::ptrdiff_t>(a) * 4, surface->pitch, b - a, 1);
+    }
   }
   SDL_UnlockSurface(surface);
 }
