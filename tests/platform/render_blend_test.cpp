@@ -138,4 +138,67 @@ TEST(RenderBlendTest, ABackdropDimmedInOnePassLooksAsDimmedAfterwards) {
   }
 }
 
+// One see-through picture drawn in one frame at several sizes, both ways
+// round: each pixel of each copy shows the texel under its centre (counted
+// from the far side when mirrored) blended over the background by SDL's
+// sums. The picture has two inked parts with clear air between, so its rows
+// are blended piece by piece.
+TEST(RenderBlendTest, SeeThroughPicturesAtAnySizeAndEitherWayRoundShowTheTexelUnderEachPixel) {
+  constexpr int kPicW = 40, kPicH = 12;
+  auto texelAt = [](int x, int y) -> std::uint32_t {
+    if ((x >= 9 && x < 30) || (x + y) % 4 == 0) return 0;
+    return static_cast<std::uint32_t>(60 + 15 * ((x * 3 + y) % 13)) << 24 | static_cast<std::uint32_t>(x * 6) << 16 |
+           static_cast<std::uint32_t>(y * 21) << 8 | 0x40u;
+  };
+  eng::Sprites sprites;
+  eng::Fonts fonts;
+  eng::SpriteDef def;
+  def.name = "figure";
+  def.width = kPicW;
+  def.height = kPicH;
+  def.render = [&](int) {
+    Image img(kPicW, kPicH, 0);
+    for (int y = 0; y < kPicH; ++y)
+      for (int x = 0; x < kPicW; ++x) img.at(x, y) = texelAt(x, y);
+    return img;
+  };
+  const eng::SpriteId figure = sprites.add(def);
+  // The origin is the top-left corner, so a copy mirrored across stands to
+  // the left of x and one mirrored down above y. Whole-pixel boxes.
+  struct Copy {
+    int x, y, w, h;  // the box on the target
+    bool acrossMirrored, downMirrored;
+  };
+  const Copy copies[] = {{2, 2, 36, 30, false, false},
+                         {44, 2, 52, 30, true, false},
+                         {100, 2, 26, 40, false, true},
+                         {2, 40, 92, 26, true, true}};
+  eng::DisplayList list = onePixelPerUnit();
+  eng::Draw d(&list.room);
+  for (const Copy& c : copies)
+    d.sprite(figure, 0, c.acrossMirrored ? c.x + c.w : c.x, c.downMirrored ? c.y + c.h : c.y,
+             (c.acrossMirrored ? -1.0 : 1.0) * c.w / kPicW, (c.downMirrored ? -1.0 : 1.0) * c.h / kPicH);
+  auto r = eng::makeSoftwareRenderer(sprites, fonts, kW, kH);
+  r->render(list);
+  const Image img = r->readPixels();
+  const std::uint32_t bg = 0xFF0A141Eu;
+  for (const Copy& c : copies)
+    for (int y = c.y; y < c.y + c.h; ++y)
+      for (int x = c.x; x < c.x + c.w; ++x) {
+        int tx = (2 * (x - c.x) + 1) * kPicW / (2 * c.w), ty = (2 * (y - c.y) + 1) * kPicH / (2 * c.h);
+        if (c.acrossMirrored) tx = kPicW - 1 - tx;
+        if (c.downMirrored) ty = kPicH - 1 - ty;
+        const std::uint32_t s = texelAt(tx, ty), a = s >> 24;
+        std::uint32_t want = bg;
+        if (a != 0) {
+          want = 0xFF000000u;
+          for (int k = 0; k < 3; ++k) {
+            const std::uint32_t sc = (s >> (8 * k)) & 0xFFu, dc = (bg >> (8 * k)) & 0xFFu;
+            want |= (sc * a / 256 + dc * (255 - a) / 256) << (8 * k);
+          }
+        }
+        ASSERT_EQ(show(img.at(x, y)), show(want)) << "copy at " << c.x << "," << c.y << ", pixel " << x << "," << y;
+      }
+}
+
 }  // namespace
