@@ -50,11 +50,11 @@ constexpr int kBandRows = 8;
 // Clear columns within a band narrower than this are copied rather than skipped.
 constexpr int kMinGap = 16;
 
-std::vector<SDL_Rect> inkedBands(const std::vector<std::uint32_t>& px, int w, int h) {
+std::vector<SDL_Rect> inkedBands(const std::vector<std::uint32_t>& px, int w, int h, int bandRows) {
   std::vector<SDL_Rect> bands;
   std::vector<char> inked(static_cast<std::size_t>(w));
-  for (int y0 = 0; y0 < h; y0 += kBandRows) {
-    const int y1 = std::min(h, y0 + kBandRows);
+  for (int y0 = 0; y0 < h; y0 += bandRows) {
+    const int y1 = std::min(h, y0 + bandRows);
     std::fill(inked.begin(), inked.end(), 0);
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * w;
@@ -160,7 +160,9 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId 
       st.opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
       st.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
       st.colour = px.front();
-      st.inked = st.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, tw, th}} : inkedBands(px, tw, th);
+      // Pixels blended straight in, scaled as they go, skip the clear air row by row.
+      st.inked = st.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, tw, th}}
+                           : inkedBands(px, tw, th, pixelsOnly ? 1 : kBandRows);
       if (pixelsOnly && !st.opaque) {
         st.pixels = asIs ? img.pixels : std::move(made);
         st.bytes = st.pixels.size() * sizeof(std::uint32_t);
