@@ -72,6 +72,14 @@ int texelUnder(int i, int texels, int len, bool mirrored) {
   return mirrored ? texels - 1 - t : t;
 }
 
+// The first of len pixels whose texel (unmirrored, as texelUnder counts) is t
+// or past it: the least i with (2i + 1) * texels >= 2 * t * len.
+int firstPixelShowing(int t, int texels, int len) {
+  if (t <= 0) return 0;
+  const long long n = 2LL * t * len - texels, d = 2LL * texels;
+  return static_cast<int>(n <= 0 ? 0 : (n + d - 1) / d);
+}
+
 }  // namespace
 
 SDL_Surface* SdlFrameRenderer::pixelsDirectly() {
@@ -324,13 +332,10 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
                         static_cast<std::ptrdiff_t>(seen.x) * 4;
     for (auto band = first; band != last; ++band) {
-      // The pixels showing the band's texels, one run since columns only go one way.
-      const int from = band->x, to = band->x + band->w;
-      const auto k0 = flipX ? std::partition_point(cols.begin(), cols.end(), [to](int t) { return t >= to; })
-                            : std::lower_bound(cols.begin(), cols.end(), from);
-      const auto k1 = flipX ? std::partition_point(k0, cols.end(), [from](int t) { return t >= from; })
-                            : std::lower_bound(k0, cols.end(), to);
-      const int a = static_cast<int>(k0 - cols.begin()), b = static_cast<int>(k1 - cols.begin());
+      // The pixels showing the band's texels: one run, as columns only go one way.
+      const int from = flipX ? pic.w - band->x - band->w : band->x, to = flipX ? pic.w - band->x : band->x + band->w;
+      const int a = std::clamp(firstPixelShowing(from, pic.w, dst.w) - (seen.x - dst.x), 0, seen.w);
+      const int b = std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w);
       if (b > a)
         pixels::blendOver(magnified_.data() + a, seen.w, row + static_cast<std::ptrdiff_t>(a) * 4, surface->pitch, b - a, 1);
     }
