@@ -974,6 +974,20 @@ void Engine::frame(std::span<const InputEvent> events) {
   collisionPhase();
 
   // 7. animation
+  animationPhase();
+
+  // 8. draw
+  drawPhase();
+  if (drawnHook_) drawnHook_(*this);
+
+  // 9. the room change asked for during the frame
+  purge();
+  applyPending();
+  audio_.advanceFrame();
+}
+
+void Engine::animationPhase() {
+  auto& list = state_.instances;
   for (std::size_t k = 0; k < list.size(); ++k) {
     Instance* i = list[k].get();
     if (!i->live() || i->holdImageFrame_ == frame_) continue;
@@ -1002,15 +1016,6 @@ void Engine::frame(std::span<const InputEvent> events) {
   for (Explosion& e : ex) ++e.age;
   ex.erase(std::remove_if(ex.begin(), ex.end(), [](const Explosion& e) { return e.age >= Explosion::kLife; }),
            ex.end());
-
-  // 8. draw
-  drawPhase();
-  if (drawnHook_) drawnHook_(*this);
-
-  // 9. the room change asked for during the frame
-  purge();
-  applyPending();
-  audio_.advanceFrame();
 }
 
 }  // namespace eng

@@ -416,6 +416,8 @@ class Engine {
   void applyPending();
   void purge();
   void drawPhase();
+  // Images move on by their speeds (a wrap ends the animation) and explosions age.
+  void animationPhase();
   void applyViewFollow();
   bool overlap(const Instance::Shape& a, const Instance::Shape& b) const;
   int liveCount(const ObjectType& type) const;
