@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 
 namespace {
 
@@ -147,21 +147,22 @@ int main(int argc, char** argv) {
 
   std::vector<eng::ScriptEvent> script;
   if (!o.input.empty()) {
+    const std::string shown = eng::textForMessage(o.input);
     std::error_code ec;
-    if (std::filesystem::is_directory(o.input, ec)) return ioFailure("cannot read " + o.input + ": it is a folder");
+    if (std::filesystem::is_directory(o.input, ec)) return ioFailure("cannot read " + shown + ": it is a folder");
     std::ifstream in(o.input);
-    if (!in) return ioFailure("cannot read " + o.input);
+    if (!in) return ioFailure("cannot read " + shown);
     std::string error;
     if (!eng::parseScript(in, script, error)) {
-      if (in.bad()) return ioFailure("cannot read " + o.input + ": " + error);
-      return bad(o.input + ": " + error);
+      if (in.bad()) return ioFailure("cannot read " + shown + ": " + error);
+      return bad(shown + ": " + error);
     }
   }
 
   std::ofstream traceFile;
   if (!o.trace.empty()) {
     traceFile.open(o.trace);
-    if (!traceFile) return ioFailure("cannot write " + o.trace);
+    if (!traceFile) return ioFailure("cannot write " + eng::textForMessage(o.trace));
   }
 
   eng::HeadlessRunner runner(duel::setupGame, o.seed);
@@ -178,12 +179,12 @@ int main(int argc, char** argv) {
   runner.addScript(script);
   if (!o.trace.empty()) runner.setTraceOutput(&traceFile, o.traceFields);
   if (!o.shots.empty() && !runner.setShots(o.shots, static_cast<int>(o.every)))
-    return ioFailure("cannot make the shots folder " + o.shots);
+    return ioFailure("cannot make the shots folder " + eng::textForMessage(o.shots));
 
   // Stops at the first frame whose trace line or shot could not be written.
   auto written = [&]() -> int {
-    if (!o.trace.empty() && !traceFile) return ioFailure("cannot write " + o.trace);
-    if (!runner.shotFailure().empty()) return ioFailure("cannot write " + runner.shotFailure());
+    if (!o.trace.empty() && !traceFile) return ioFailure("cannot write " + eng::textForMessage(o.trace));
+    if (!runner.shotFailure().empty()) return ioFailure("cannot write " + eng::textForMessage(runner.shotFailure()));
     return 0;
   };
   std::uint64_t frames = o.frames;
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
   }
   if (!o.trace.empty()) {
     traceFile.close();
-    if (!traceFile) return ioFailure("cannot write " + o.trace);
+    if (!traceFile) return ioFailure("cannot write " + eng::textForMessage(o.trace));
   }
   return 0;
 }

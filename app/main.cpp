@@ -1,5 +1,5 @@
+#include "app/game.h"
 #include "platform/window.h"
-#include "shell/game.h"
 
 int main() {
   eng::Engine engine;

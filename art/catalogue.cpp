@@ -1,7 +1,6 @@
 #include "art/catalogue.h"
 
 #include <filesystem>
-#include <future>
 
 #include "art/fighters.h"
 
@@ -17,14 +16,6 @@ std::string boldFontPath() {
 }
 
 }  // namespace
-
-// Kept here with installArt() so that linking either brings in both.
-void installSounds(eng::Sounds& sounds) {
-  // Made side by side: the fight music alone takes most of the time.
-  std::vector<std::future<eng::SoundDef>> jobs;
-  for (const SoundInfo& info : soundList()) jobs.push_back(std::async(std::launch::async, makeSound, info.name));
-  for (auto& job : jobs) sounds.add(job.get());
-}
 
 void installFonts(eng::Fonts& fonts) {
   fonts.add(eng::FontDef{std::string(kFont), boldFontPath(), kFontSize});

@@ -100,16 +100,16 @@ Buffer makeLoop(const Buffer& raw, double loopSeconds, double fade) {
 
 // --- the sounds -------------------------------------------------------------
 
-Buffer select() {
-  Buffer b = buffer(0.09);
+Buffer select(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.05, Wave::Square, 1320, 1320, 0.001, 0.018, 0.5);
   tone(b, 0.03, 0.06, Wave::Square, 1980, 1980, 0.001, 0.02, 0.4);
   soften(b, 6000);
   return b;
 }
 
-Buffer roundOne() {
-  Buffer b = buffer(1.5);
+Buffer roundOne(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.25, Wave::Sine, 60, 40, 0.002, 0.12, 1.2);
   stab(b, 0.0, 0.2, {57, 64}, 0.5, 0.12);
   stab(b, 0.22, 0.2, {60, 67}, 0.5, 0.12);
@@ -119,8 +119,8 @@ Buffer roundOne() {
   return b;
 }
 
-Buffer fight() {
-  Buffer b = buffer(0.95);
+Buffer fight(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.4, Wave::Sine, 120, 38, 0.001, 0.15, 1.5);
   noise(b, 0, 0.3, 100, 9000, 1500, 0.001, 0.08, 0.9, 5);
   stab(b, 0.02, 0.9, {62, 65, 69, 74}, 0.55, 0.25);
@@ -128,8 +128,8 @@ Buffer fight() {
   return b;
 }
 
-Buffer player1Wins() {
-  Buffer b = buffer(2.2);
+Buffer player1Wins(double len) {
+  Buffer b = buffer(len);
   const double notes[] = {60, 64, 67, 72};
   for (int i = 0; i < 4; ++i) stab(b, i * 0.16, 0.22, {notes[i]}, 0.5, 0.12);
   stab(b, 0.66, 1.5, {60, 64, 67, 72, 76}, 0.5, 0.55);
@@ -138,8 +138,8 @@ Buffer player1Wins() {
   return b;
 }
 
-Buffer player2Wins() {
-  Buffer b = buffer(2.2);
+Buffer player2Wins(double len) {
+  Buffer b = buffer(len);
   const double notes[] = {69, 65, 62, 58};
   for (int i = 0; i < 4; ++i) stab(b, i * 0.18, 0.25, {notes[i]}, 0.5, 0.14);
   stab(b, 0.74, 1.4, {50, 57, 62, 65}, 0.55, 0.5);
@@ -148,8 +148,8 @@ Buffer player2Wins() {
   return b;
 }
 
-Buffer flawless() {
-  Buffer b = buffer(1.8);
+Buffer flawless(double len) {
+  Buffer b = buffer(len);
   const double notes[] = {72, 76, 79, 84, 88, 91};
   for (int i = 0; i < 6; ++i) {
     tone(b, i * 0.07, 1.3, Wave::Triangle, hz(notes[i]), hz(notes[i]), 0.003, 0.35, 0.35);
@@ -160,8 +160,8 @@ Buffer flawless() {
   return b;
 }
 
-Buffer ki() {
-  Buffer b = buffer(0.35);
+Buffer ki(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.35, Wave::Square, 1400, 180, 0.002, 0.12, 0.35);
   tone(b, 0, 0.3, Wave::Sine, 900, 120, 0.002, 0.1, 0.6);
   noise(b, 0, 0.25, 800, 7000, 1500, 0.002, 0.06, 0.5, 11);
@@ -169,16 +169,17 @@ Buffer ki() {
   return b;
 }
 
-Buffer kiExplosion() {
-  Buffer b = buffer(0.9);
+Buffer kiExplosion(double len) {
+  Buffer b = buffer(len);
   noise(b, 0, 0.9, 30, 5000, 300, 0.002, 0.25, 1.0, 13);
   tone(b, 0, 0.5, Wave::Sine, 90, 30, 0.002, 0.2, 0.9);
   return b;
 }
 
-Buffer hit(int kind) {
-  // Heavier and longer as the kind grows.
-  const double len = 0.16 + 0.05 * kind;
+// Heavier and longer as the kind grows.
+double hitSeconds(int kind) { return 0.16 + 0.05 * kind; }
+
+Buffer hit(int kind, double len) {
   Buffer b = buffer(len);
   tone(b, 0, len, Wave::Sine, 180 - 20 * kind, 50, 0.001, 0.05 + 0.02 * kind, 1.0);
   noise(b, 0, len * 0.7, 150, 6000 - 700 * kind, 800, 0.001, 0.03 + 0.01 * kind, 0.8, 20 + static_cast<std::uint32_t>(kind));
@@ -186,8 +187,8 @@ Buffer hit(int kind) {
   return b;
 }
 
-Buffer block() {
-  Buffer b = buffer(0.25);
+Buffer block(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.25, Wave::Square, 620, 600, 0.001, 0.05, 0.35);
   tone(b, 0, 0.25, Wave::Sine, 1870, 1850, 0.001, 0.07, 0.35);
   tone(b, 0, 0.25, Wave::Sine, 2950, 2900, 0.001, 0.04, 0.2);
@@ -196,36 +197,37 @@ Buffer block() {
   return b;
 }
 
-Buffer combo() {
-  Buffer b = buffer(0.45);
+Buffer combo(double len) {
+  Buffer b = buffer(len);
   const double notes[] = {76, 81, 88};
   for (int i = 0; i < 3; ++i) tone(b, i * 0.06, 0.33, Wave::Triangle, hz(notes[i]), hz(notes[i]), 0.002, 0.09, 0.5);
   return b;
 }
 
-Buffer miss(int kind) {
-  const double len = 0.18 + 0.06 * kind;
+double missSeconds(int kind) { return 0.18 + 0.06 * kind; }
+
+Buffer miss(int kind, double len) {
   Buffer b = buffer(len);
   noise(b, 0, len, 400 + 150 * kind, 1200, 5000 - 800 * kind, len * 0.35, len * 0.25, 1.0, 40 + static_cast<std::uint32_t>(kind));
   return b;
 }
 
-Buffer jump() {
-  Buffer b = buffer(0.2);
+Buffer jump(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.2, Wave::Triangle, 220, 660, 0.003, 0.08, 0.6);
   noise(b, 0, 0.12, 600, 3000, 6000, 0.02, 0.04, 0.35, 51);
   return b;
 }
 
-Buffer grounded() {
-  Buffer b = buffer(0.16);
+Buffer grounded(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.16, Wave::Sine, 110, 45, 0.001, 0.05, 1.0);
   noise(b, 0, 0.08, 60, 1500, -1, 0.001, 0.02, 0.5, 53);
   return b;
 }
 
-Buffer teleport() {
-  Buffer b = buffer(0.4);
+Buffer teleport(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.2, Wave::Sine, 400, 2400, 0.003, 0.2, 0.5);
   tone(b, 0.15, 0.25, Wave::Sine, 2400, 500, 0.003, 0.1, 0.4);
   noise(b, 0, 0.35, 3000, 9000, -1, 0.01, 0.08, 0.2, 57);
@@ -233,16 +235,16 @@ Buffer teleport() {
   return b;
 }
 
-Buffer hitToGround() {
-  Buffer b = buffer(0.6);
+Buffer hitToGround(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 0.6, Wave::Sine, 95, 28, 0.001, 0.18, 1.2);
   noise(b, 0, 0.6, 30, 2500, 200, 0.001, 0.15, 0.9, 61);
   noise(b, 0, 0.1, 1000, 8000, -1, 0.001, 0.02, 0.4, 62);
   return b;
 }
 
-Buffer dead() {
-  Buffer b = buffer(1.1);
+Buffer dead(double len) {
+  Buffer b = buffer(len);
   tone(b, 0, 1.1, Wave::Saw, 220, 70, 0.01, 0.4, 0.4, 5, 0.4);
   tone(b, 0, 1.1, Wave::Sine, 110, 36, 0.01, 0.45, 0.6);
   soften(b, 1800);
@@ -251,8 +253,7 @@ Buffer dead() {
 
 // An aura hum for the charge loops: a low drone, a shimmer and a rush of air.
 // Frequencies are whole cycles of the loop so it repeats without a seam.
-Buffer chargeLoop(double base, double shimmer, double airCut, std::uint32_t seed) {
-  const double loopSeconds = 1.6;
+Buffer chargeLoop(double loopSeconds, double base, double shimmer, double airCut, std::uint32_t seed) {
   const double fade = 0.3;
   Buffer raw = buffer(loopSeconds + fade);
   const double cycles = std::round(base * loopSeconds);
@@ -266,9 +267,9 @@ Buffer chargeLoop(double base, double shimmer, double airCut, std::uint32_t seed
   return makeLoop(raw, loopSeconds, fade);
 }
 
-Buffer chargeBlueFenn(double shift) {
+Buffer chargeBlueFenn(double len, double shift) {
   // The burst of a completed transformation.
-  Buffer b = buffer(1.4);
+  Buffer b = buffer(len);
   tone(b, 0, 1.0, Wave::Saw, hz(38 + shift), hz(62 + shift), 0.01, 0.5, 0.35);
   tone(b, 0, 1.4, Wave::Sine, hz(50 + shift), hz(74 + shift), 0.02, 0.5, 0.45);
   noise(b, 0, 1.4, 200, 1500, 9000, 0.05, 0.45, 0.6, static_cast<std::uint32_t>(71 + shift));
@@ -277,9 +278,9 @@ Buffer chargeBlueFenn(double shift) {
   return b;
 }
 
-Buffer drask() {
+Buffer drask(double len) {
   // Charge-up before a special fires: a rising whine over a swelling rumble.
-  Buffer b = buffer(1.8);
+  Buffer b = buffer(len);
   tone(b, 0, 1.8, Wave::Saw, 110, 440, 0.6, 2.0, 0.3, 6, 0.25);
   tone(b, 0, 1.8, Wave::Sine, 600, 2400, 0.5, 2.0, 0.2, 9, 0.3);
   noise(b, 0, 1.8, 100, 800, 5000, 0.9, 2.0, 0.5, 81);
@@ -287,9 +288,9 @@ Buffer drask() {
   return b;
 }
 
-Buffer draskHold() {
+Buffer draskHold(double len) {
   // A beam let go: a blast and a roaring stream that fades.
-  Buffer b = buffer(2.6);
+  Buffer b = buffer(len);
   noise(b, 0, 2.6, 60, 7000, 1200, 0.005, 0.9, 0.9, 83);
   tone(b, 0, 2.6, Wave::Saw, 75, 60, 0.005, 1.0, 0.35, 11, 0.3);
   tone(b, 0, 0.5, Wave::Sine, 140, 40, 0.001, 0.2, 1.0);
@@ -298,9 +299,9 @@ Buffer draskHold() {
   return b;
 }
 
-Buffer thalm() {
+Buffer thalm(double len) {
   // A thrown projectile: a bright zap and a whoosh.
-  Buffer b = buffer(0.7);
+  Buffer b = buffer(len);
   tone(b, 0, 0.45, Wave::Square, 1800, 200, 0.002, 0.15, 0.3);
   tone(b, 0, 0.5, Wave::Sine, 500, 90, 0.002, 0.2, 0.6);
   noise(b, 0, 0.7, 400, 8000, 900, 0.004, 0.2, 0.7, 87);
@@ -308,14 +309,14 @@ Buffer thalm() {
   return b;
 }
 
-Buffer specialStart() {
-  Buffer b = buffer(0.45);
+Buffer specialStart(double len) {
+  Buffer b = buffer(len);
   vowel(b, 0, 0.45, 190, 150, 700, 1150, 1.0);  // a short "hah"
   return b;
 }
 
-Buffer specialRelease() {
-  Buffer b = buffer(0.9);
+Buffer specialRelease(double len) {
+  Buffer b = buffer(len);
   vowel(b, 0, 0.9, 150, 240, 750, 1200, 1.0);  // a rising "haa"
   tone(b, 0, 0.3, Wave::Sine, 120, 45, 0.001, 0.12, 0.5);
   return b;
@@ -330,6 +331,7 @@ constexpr int kBeat = 18900;  // 44100 * 60 / 140, exact
 constexpr int kSixteenth = kBeat / 4;
 constexpr int kBar = kBeat * 4;
 constexpr int kBars = 36;
+constexpr double kMusicSeconds = static_cast<double>(kBar * kBars) / kRate;
 
 struct Chord {
   int root;  // MIDI, octave 2
@@ -511,52 +513,67 @@ Buffer music() {
 
 struct Entry {
   SoundInfo info;
-  std::function<Buffer()> make;
+  std::function<Buffer(double seconds)> make;
 };
 
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> list = [] {
     std::vector<Entry> e;
-    auto add = [&](std::string_view name, double maxSeconds, bool loops, std::function<Buffer()> make) {
-      e.push_back({{name, maxSeconds, loops}, std::move(make)});
+    auto add = [&](std::string_view name, double seconds, double maxSeconds, bool loops,
+                   std::function<Buffer(double)> make) { e.push_back({{name, seconds, maxSeconds, loops}, std::move(make)}); };
+    auto hitOf = [](int kind) { return [kind](double len) { return hit(kind, len); }; };
+    auto missOf = [](int kind) { return [kind](double len) { return miss(kind, len); }; };
+    auto chargeOf = [](double base, double shimmer, double airCut, std::uint32_t seed) {
+      return [=](double len) { return chargeLoop(len, base, shimmer, airCut, seed); };
     };
-    add("soundSelect", 0.3, false, select);
-    add("soundRoundOne", 2.0, false, roundOne);
-    add("soundFight", 1.5, false, fight);
-    add("soundPlayer1Wins", 2.5, false, player1Wins);
-    add("soundPlayer2Wins", 2.5, false, player2Wins);
-    add("soundFlawlessVictory", 2.0, false, flawless);
-    add("soundKi", 0.5, false, ki);
-    add("soundKiExplotion", 1.2, false, kiExplosion);
-    add("soundHit1", 0.5, false, [] { return hit(1); });
-    add("soundHit2", 0.5, false, [] { return hit(2); });
-    add("soundHit3", 0.5, false, [] { return hit(3); });
-    add("soundHit4", 0.5, false, [] { return hit(4); });
-    add("soundBlock", 0.4, false, block);
-    add("soundCombo", 0.6, false, combo);
-    add("soundMiss1", 0.5, false, [] { return miss(1); });
-    add("soundMiss2", 0.5, false, [] { return miss(2); });
-    add("soundMiss3", 0.5, false, [] { return miss(3); });
-    add("soundJump", 0.4, false, jump);
-    add("soundGrounded", 0.3, false, grounded);
-    add("soundTeleport", 0.6, false, teleport);
-    add("soundHitToGround", 0.8, false, hitToGround);
-    add("soundDead", 1.5, false, dead);
-    add("soundChargeOrn", 2.0, true, [] { return chargeLoop(55, 880, 2500, 91); });
-    add("soundChargeOrn2", 2.0, true, [] { return chargeLoop(62, 1100, 3500, 92); });
-    add("soundChargeGod", 2.0, true, [] { return chargeLoop(41, 660, 1800, 93); });
-    add("soundChargeBlue", 2.0, true, [] { return chargeLoop(73, 1320, 5000, 94); });
-    add("soundChargeBlueFenn", 1.6, false, [] { return chargeBlueFenn(0); });
-    add("Player2soundChargeBlueFenn", 1.6, false, [] { return chargeBlueFenn(-3); });
-    add("soundDrask", 2.0, false, drask);
-    add("soundDraskHold", 3.0, false, draskHold);
-    add("soundThalm", 1.0, false, thalm);
-    add(kSpecialSound1, 0.6, false, specialStart);
-    add(kSpecialSound2, 1.0, false, specialRelease);
-    add(kFightMusic, 90.0, true, music);
+    auto burstOf = [](double shift) { return [shift](double len) { return chargeBlueFenn(len, shift); }; };
+    add("soundSelect", 0.09, 0.3, false, select);
+    add("soundRoundOne", 1.5, 2.0, false, roundOne);
+    add("soundFight", 0.95, 1.5, false, fight);
+    add("soundPlayer1Wins", 2.2, 2.5, false, player1Wins);
+    add("soundPlayer2Wins", 2.2, 2.5, false, player2Wins);
+    add("soundFlawlessVictory", 1.8, 2.0, false, flawless);
+    add("soundKi", 0.35, 0.5, false, ki);
+    add("soundKiExplotion", 0.9, 1.2, false, kiExplosion);
+    add("soundHit1", hitSeconds(1), 0.5, false, hitOf(1));
+    add("soundHit2", hitSeconds(2), 0.5, false, hitOf(2));
+    add("soundHit3", hitSeconds(3), 0.5, false, hitOf(3));
+    add("soundHit4", hitSeconds(4), 0.5, false, hitOf(4));
+    add("soundBlock", 0.25, 0.4, false, block);
+    add("soundCombo", 0.45, 0.6, false, combo);
+    add("soundMiss1", missSeconds(1), 0.5, false, missOf(1));
+    add("soundMiss2", missSeconds(2), 0.5, false, missOf(2));
+    add("soundMiss3", missSeconds(3), 0.5, false, missOf(3));
+    add("soundJump", 0.2, 0.4, false, jump);
+    add("soundGrounded", 0.16, 0.3, false, grounded);
+    add("soundTeleport", 0.4, 0.6, false, teleport);
+    add("soundHitToGround", 0.6, 0.8, false, hitToGround);
+    add("soundDead", 1.1, 1.5, false, dead);
+    add("soundChargeOrn", 1.6, 2.0, true, chargeOf(55, 880, 2500, 91));
+    add("soundChargeOrn2", 1.6, 2.0, true, chargeOf(62, 1100, 3500, 92));
+    add("soundChargeGod", 1.6, 2.0, true, chargeOf(41, 660, 1800, 93));
+    add("soundChargeBlue", 1.6, 2.0, true, chargeOf(73, 1320, 5000, 94));
+    add("soundChargeBlueFenn", 1.4, 1.6, false, burstOf(0));
+    add("Player2soundChargeBlueFenn", 1.4, 1.6, false, burstOf(-3));
+    add("soundDrask", 1.8, 2.0, false, drask);
+    add("soundDraskHold", 2.6, 3.0, false, draskHold);
+    add("soundThalm", 0.7, 1.0, false, thalm);
+    add(kSpecialSound1, 0.45, 0.6, false, specialStart);
+    add(kSpecialSound2, 0.9, 1.0, false, specialRelease);
+    add(kFightMusic, kMusicSeconds, 90.0, true, [](double) { return music(); });
     return e;
   }();
   return list;
+}
+
+std::vector<std::int16_t> synthesise(const Entry& e) {
+  Buffer b = e.make(e.info.seconds);
+  if (!e.info.loops) {
+    // Resonant filters may still ring at the end: close every one-shot softly.
+    const std::size_t tail = std::min<std::size_t>(b.size(), static_cast<std::size_t>(samplesFor(0.006)));
+    for (std::size_t i = 0; i < tail; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / tail;
+  }
+  return toPcm(b, e.info.name == kFightMusic ? 0.8 : 0.85);
 }
 
 }  // namespace
@@ -571,18 +588,20 @@ const std::vector<SoundInfo>& soundList() {
 }
 
 eng::SoundDef makeSound(std::string_view name) {
-  for (const Entry& e : entries()) {
-    if (e.info.name != name) continue;
-    Buffer b = e.make();
-    if (!e.info.loops) {
-      // Resonant filters may still ring at the end: close every one-shot softly.
-      const std::size_t tail = std::min<std::size_t>(b.size(), static_cast<std::size_t>(samplesFor(0.006)));
-      for (std::size_t i = 0; i < tail; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / tail;
-    }
-    return {std::string(name), toPcm(b, name == kFightMusic ? 0.8 : 0.85)};
-  }
+  for (const Entry& e : entries())
+    if (e.info.name == name) return {std::string(name), synthesise(e)};
   return {std::string(name), {}};
 }
 
+void installSounds(eng::Sounds& sounds) {
+  // One set for the whole process: every engine shares what one of them made.
+  static const std::vector<eng::SoundSamples> made = [] {
+    std::vector<eng::SoundSamples> all;
+    for (const Entry& e : entries())
+      all.emplace_back(static_cast<std::size_t>(samplesFor(e.info.seconds)), [e] { return synthesise(e); });
+    return all;
+  }();
+  for (std::size_t i = 0; i < made.size(); ++i) sounds.add({std::string(entries()[i].info.name), made[i]});
+}
 
 }  // namespace art

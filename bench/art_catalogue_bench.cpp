@@ -1,5 +1,5 @@
-// Start-up cost of the whole catalogue: every sprite's metadata, every sound
-// and the fight music, on a fresh engine.
+// Start-up cost of the whole catalogue on a fresh engine: every sprite's
+// metadata and every sound's length (sounds are made on first need).
 #include <benchmark/benchmark.h>
 
 #include "art/catalogue.h"
@@ -12,6 +12,14 @@ static void BM_InstallWholeCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstallWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every sound and the fight music, one after another: the work the window
+// hands to its sound-making threads once the first frame is up.
+static void BM_MakeEverySound(benchmark::State& state) {
+  for (auto _ : state)
+    for (const art::SoundInfo& info : art::soundList()) benchmark::DoNotOptimize(art::makeSound(info.name).samples.size());
+}
+BENCHMARK(BM_MakeEverySound)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The fight music alone, the largest single piece.
 static void BM_MakeFightMusic(benchmark::State& state) {

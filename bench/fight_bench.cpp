@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
+#include "arena/rooms.h"
+#include "fighter/hitting.h"
 #include "match/direct_fight.h"
-#include "match/hitting.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
-#include "match/hitting.h"
 #include "platform/headless.h"
 #include "player_one/slots.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "fighter/record.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
-#include "fighter/generic_states.h"
-#include "fighter/record.h"
-#include "match/camera.h"
-#include "match/direct_fight.h"
-#include "match/hitting.h"
-#include "platform/headless.h"
+#include "bench/window_screens.h"
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 // CPU per drawn frame of the real screens at the window's size, through the
 // same drawing code and SDL software renderer the window falls back on. The
@@ -19,106 +13,57 @@
 
 namespace {
 
-struct Screen {
-  explicit Screen(std::uint64_t seed) : runner(duel::setupGame, seed) { runner.step(); }
-
-  eng::Engine& engine() { return runner.engine(); }
-
-  void enter(eng::RoomId room) {
-    engine().gotoRoom(room);
-    runner.step();
+// Steps untimed, then draws timed.
+void measure(bench::Screen& s, benchmark::State& state, const std::function<void()>& between = {}) {
+  eng::Engine& e = s.engine();
+  auto renderer = eng::makeSoftwareRenderer(e.sprites(), e.fonts(), eng::kWindowWidth, eng::kWindowHeight);
+  // Pictures are drawn and uploaded on first sight: not what a frame costs.
+  for (int i = 0; i < 3; ++i) {
+    s.runner.step();
+    renderer->render(e.display());
   }
-
-  // Steps untimed, then draws timed.
-  void measure(benchmark::State& state, const std::function<void()>& between = {}) {
-    auto renderer = eng::makeSoftwareRenderer(engine().sprites(), engine().fonts(), eng::kWindowWidth,
-                                              eng::kWindowHeight);
-    // Pictures are drawn and uploaded on first sight: not what a frame costs.
-    for (int i = 0; i < 3; ++i) {
-      runner.step();
-      renderer->render(engine().display());
-    }
-    for (auto _ : state) {
-      state.PauseTiming();
-      if (between) between();
-      runner.step();
-      state.ResumeTiming();
-      renderer->render(engine().display());
-    }
-    state.counters["commands"] = static_cast<double>(engine().display().room.cmds.size() +
-                                                     engine().display().gui.cmds.size() +
-                                                     engine().display().screen.cmds.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (between) between();
+    s.runner.step();
+    state.ResumeTiming();
+    renderer->render(e.display());
   }
-
-  eng::HeadlessRunner runner;
-};
+  state.counters["commands"] =
+      static_cast<double>(e.display().room.cmds.size() + e.display().gui.cmds.size() + e.display().screen.cmds.size());
+}
 
 void BM_RenderMainMenu(benchmark::State& state) {
-  Screen s(1);
+  bench::Screen s(1);
   s.enter(duel::rooms::MainMenu);
-  s.measure(state);
+  measure(s, state);
 }
 BENCHMARK(BM_RenderMainMenu)->Unit(benchmark::kMillisecond);
 
 void BM_RenderSelectionScreen(benchmark::State& state) {
-  Screen s(2);
+  bench::Screen s(2);
   s.enter(duel::rooms::Character_Select_LocalVS);
-  // The pointer wandering over the faces, so the highlight moves.
   std::uint64_t n = 0;
-  s.measure(state, [&] {
-    ++n;
-    s.runner.mouseMove(static_cast<double>(200 + (n * 7) % 880), static_cast<double>(300 + (n * 3) % 200));
+  measure(s, state, [&] {
+    const auto [x, y] = bench::wanderOverFaces(++n);
+    s.runner.mouseMove(x, y);
   });
 }
 BENCHMARK(BM_RenderSelectionScreen)->Unit(benchmark::kMillisecond);
 
-// A fight with both sides' beams in the air: player one's own first special
-// and the opponent held in its special-1 hold, fired anew whenever either is gone.
+// A fight with both sides' beams in the air and the screen flash.
 void BM_RenderFightMidSpecial(benchmark::State& state) {
-  Screen s(5);
-  eng::Engine& e = s.engine();
-  auto fightFresh = [&] {
-    duel::enterFightDirectly(e, duel::DirectFight{duel::FighterNumber(0), duel::FighterNumber(24), 2});
-    s.runner.step();
-    duel::referee(e)->introCount = duel::kIntroFrames;
-    duel::setCameraMode(e, duel::CameraMode::Fight);
-    s.runner.run(10);
-  };
-  auto fire = [&] {
-    duel::objPlayer1& p1 = *duel::playerOne(e);
-    duel::objPlayer2& p2 = *duel::opponent(e);
-    p1.ki = 300;
-    p1.hp = 100;
-    p2.hp = 100;
-    p1.state = p1.form0special1;
-    auto& head = static_cast<duel::SpecialHead&>(
-        e.create(duel::specialHeadType(duel::Side::Opponent, 1), p2.x - 165, p2.y - 150));
-    head.setSpriteWithRate(e.sprites().require("drask5"));
-    head.hspeed = -25;
-    head.aura = e.sprites().require("draskTrailLeft");
-    p2.state = duel::states::EnemyState_Special1Hold;
-  };
-  fightFresh();
-  fire();
-  std::uint64_t frames = 0;
-  s.measure(state, [&] {
-    ++frames;
-    const bool both = duel::pairHeadExists(e, duel::Side::PlayerOne, 1) &&
-                      duel::pairHeadExists(e, duel::Side::Opponent, 1);
-    if (frames > 40 && !both) {
-      if (e.room() != duel::rooms::Fight_LocalVS) fightFresh();
-      fire();
-      frames = 0;
-    }
-  });
-  state.counters["instances"] = static_cast<double>(e.instances().size());
+  bench::Screen s(5);
+  bench::BeamsInTheAir beams(s);
+  measure(s, state, [&] { beams.next(); });
+  state.counters["instances"] = static_cast<double>(s.engine().instances().size());
 }
 BENCHMARK(BM_RenderFightMidSpecial)->Unit(benchmark::kMillisecond);
 
 // What the window does on a frame whose picture did not change: compare it
 // with the one on screen and draw nothing.
 void BM_StillFrameCheck(benchmark::State& state) {
-  Screen s(1);
+  bench::Screen s(1);
   s.enter(duel::rooms::MainMenu);
   s.runner.run(5);
   const eng::DisplayList shown = s.engine().display();

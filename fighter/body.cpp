@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "arena/walls.h"
+
 namespace duel {
 
 namespace {

@@ -5,9 +5,9 @@
 // controls they read, whether they pause, and which parent the other fighter has.
 #include <optional>
 
+#include "arena/pause.h"
 #include "fighter/controls.h"
 #include "fighter/record.h"
-#include "match/fight_rooms.h"
 
 namespace duel {
 

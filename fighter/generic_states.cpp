@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "arena/camera_mode.h"
+#include "arena/globals.h"
+#include "arena/walls.h"
 #include "fighter/body.h"
 #include "fighter/controls.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
-#include "match/hitting.h"
-#include "shell/globals.h"
+#include "fighter/hitting.h"
 
 namespace duel {
 

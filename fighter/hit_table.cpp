@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "arena/camera_mode.h"
+#include "arena/globals.h"
 #include "art/catalogue.h"
 #include "fighter/chest.h"
 #include "fighter/generic_states.h"
-#include "match/camera.h"
-#include "shell/globals.h"
 
 namespace duel {
 

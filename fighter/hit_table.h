@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/hitting.h"
 
 namespace duel {
 

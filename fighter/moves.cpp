@@ -1,8 +1,8 @@
 #include "fighter/moves.h"
 
+#include "arena/globals.h"
+#include "arena/walls.h"
 #include "fighter/generic_states.h"
-#include "match/fight_rooms.h"
-#include "shell/globals.h"
 
 namespace duel::moves {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include "arena/camera_mode.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/camera.h"
-#include "match/hitting.h"
 
 namespace duel::moves {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "fighter/move_cells.h"
 #include "fighter/moves.h"
 
 namespace duel::moves::shorthand {
@@ -17,24 +18,9 @@ using moves::MeleeRow;
 using moves::Placement;
 using moves::Strike;
 
-template <class T>
-struct ByForm {
-  T form0, form1;
-  constexpr ByForm(T both) : form0(both), form1(both) {}  // one value for both forms
-  constexpr ByForm(T a, T b) : form0(a), form1(b) {}
-};
-
-struct Shapes {
-  std::string_view form0, form1;
-  constexpr Shapes(const char* both) : form0(both), form1(both) {}  // one shape for both forms
-  constexpr Shapes(const char* a, const char* b) : form0(a), form1(b) {}
-};
-
-constexpr std::array<Strike, 2> strikes(ByForm<HitKind> kind, ByForm<double> image, ByForm<double> forward,
-                                        double down, ByForm<HitRate> rate, Shapes shape) {
-  return {{{kind.form0, image.form0, forward.form0, down, rate.form0, shape.form0},
-           {kind.form1, image.form1, forward.form1, down, rate.form1, shape.form1}}};
-}
+using moves::ByForm;
+using moves::Shapes;
+using moves::strikes;
 
 inline constexpr HitRate k10 = moves::perSec(10);
 inline constexpr HitRate k12 = moves::perSec(12);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "arena/globals.h"
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/chest.h"
 #include "fighter/generic_states.h"
-#include "match/fight_rooms.h"
-#include "shell/globals.h"
+#include "fighter/super_objects.h"
 
 namespace duel::specials {
 
@@ -184,6 +185,8 @@ void fireBeam(Fighter& f, const SideRules& rules, int pair, const BeamShot& s) {
   h.angle = 0;
   h.aura = e.sprites().require(art::trailSprite(right ? s.trailRight : s.trailLeft));
   h.auraAngle = 0;
+  const BodyPoint hand = chestAt(f.x + dir * s.glow, f.y);
+  layBeamBody(h, hand.x, hand.y);
   createGlow(e, rules.side, f.x + dir * s.glow, f.y, s.glowSprite, right ? 0 : 180);
   if (s.flash) createFlash(e, 0, 0);
 }
@@ -194,6 +197,8 @@ void fireProjectile(Fighter& f, const SideRules& rules, int pair, const Projecti
   const double dir = right ? 1 : -1;
   SpecialHead& h = createHead(e, rules, pair, right, f.x + dir * s.dx, f.y + s.dy);
   h.hasAura = false;
+  // Thrown from the fighter: whoever stands between it and where the projectile appears is met.
+  h.launchFrom(f.x, h.y);
   h.show(e.sprites().require(s.sprite));
   const Scale& scale = right ? s.right : s.left;
   h.xscale = s.fightersOwnScale ? f.xscale : scale.x;
@@ -220,6 +225,8 @@ void fireDiagonal(Fighter& f, const SideRules& rules, double headOffset, double 
   if (right) h.xscale = 1;
   h.aura = e.sprites().require(art::trailSprite(kDiagonalTrail));
   h.auraAngle = angle;
+  const BodyPoint hand = chestAt(f.x + dir * glowOffset, f.y - kDiagonalGlowRise);
+  layBeamBody(h, hand.x, hand.y);
   createGlow(e, rules.side, f.x + dir * glowOffset, f.y - kDiagonalGlowRise, {}, angle);
   createFlash(e, 0, 0);
 }

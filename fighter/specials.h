@@ -7,10 +7,10 @@
 #include <span>
 #include <string_view>
 
+#include "arena/camera_mode.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "fighter/state.h"
-#include "match/camera.h"
-#include "match/hitting.h"
 
 namespace duel::specials {
 

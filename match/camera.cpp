@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "match/hud.h"
 #include "platform/json.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 
@@ -183,22 +183,5 @@ void objCamara::traceFields(eng::JsonObject& out) const {
 }
 
 objCamara* referee(const eng::Engine& engine) { return engine.first<objCamara>(); }
-
-CameraMode cameraMode(const eng::Engine& engine) {
-  const objCamara* r = referee(engine);
-  return r ? r->special : CameraMode::Fight;
-}
-
-void setCameraMode(eng::Engine& engine, CameraMode mode) {
-  if (objCamara* r = referee(engine)) r->special = mode;
-}
-
-void endOwnCloseUp(eng::Engine& engine, CameraMode own) {
-  if (cameraMode(engine) == own) setCameraMode(engine, CameraMode::Fight);
-}
-
-void armEndOfFight(eng::Engine& engine) {
-  if (objCamara* r = referee(engine)) r->setTimer(kRefereeEndTimer, kEndOfFightFrames);
-}
 
 }  // namespace duel

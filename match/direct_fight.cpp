@@ -1,7 +1,7 @@
 #include "match/direct_fight.h"
 
-#include "shell/globals.h"
-#include "shell/rooms.h"
+#include "arena/globals.h"
+#include "arena/rooms.h"
 
 namespace duel {
 

@@ -1,14 +1,13 @@
 #include "match/fight_rooms.h"
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
+#include "arena/walls.h"
 #include "match/camera.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 
 namespace {
-
-constexpr const char* kWallSprite = "sPared";
 
 // The side walls and the ceiling reach out beyond the room's edges: thick enough
 // that nothing moving 60 px a frame passes through, while the inner faces keep
@@ -116,23 +115,6 @@ eng::RoomDef fightRoom(eng::RoomId id, bool tournament) {
 
 }  // namespace
 
-void objPared::onCreate() { setSprite(engine().sprites().find(kWallSprite)); }
-
-void ensureWallSprite(eng::Engine& engine) {
-  if (engine.sprites().find(kWallSprite).valid()) return;
-  eng::SpriteDef def;
-  def.name = kWallSprite;
-  def.width = 32;
-  def.height = 32;
-  def.originX = 0;
-  def.originY = 0;
-  def.imageCount = 1;
-  def.masks = {eng::MaskRect{0, 0, 32, 32}};
-  def.speed = 0;
-  def.render = [](int) { return eng::Image(32, 32, 0xff5a4a3au); };
-  engine.sprites().add(std::move(def));
-}
-
 eng::RoomDef fightLocalVSRoom() { return fightRoom(rooms::Fight_LocalVS, false); }
 eng::RoomDef fightTournamentRoom() { return fightRoom(rooms::Fight_Tournament, true); }
 
@@ -144,32 +126,6 @@ std::vector<FighterNumber> buildTournamentList(eng::Random& random) {
   random.shuffle(list);
   list.push_back(objIARamselTez);
   return list;
-}
-
-bool pauseFight(eng::Engine& engine, PauseBy by) {
-  // The end of the fight or a restart asked first: a pause now would store a
-  // fight whose timer 0 is spent, and it would never end.
-  if (engine.roomChangePending()) return false;
-  MatchGlobals& g = globals(engine);
-  engine.setRoomKept(engine.room(), true);
-  if (by == PauseBy::PlayerOne) {
-    g.Rpersistent = true;
-    if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().pause(music);
-  }
-  engine.gotoRoom(rooms::PauseMenu);
-  return true;
-}
-
-void resumeFight(eng::Engine& engine) {
-  MatchGlobals& g = globals(engine);
-  g.Rpersistent = false;
-  if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().resume(music);
-  if (g.room_behind_pause2.valid()) engine.gotoRoom(g.room_behind_pause2);
-}
-
-void leavePause(eng::Engine& engine) {
-  if (eng::SoundId music = soundId(engine, "music2"); music.valid()) engine.audio().stop(music);
-  engine.gotoRoom(rooms::MainMenu);
 }
 
 }  // namespace duel

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "arena/screen_text.h"
 #include "fighter/record.h"
 #include "match/fight_rooms.h"
-#include "shell/buttons.h"
 
 namespace duel {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "fighter/record.h"
 #include "match/camera.h"
-#include "shell/buttons.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "arena/camera_mode.h"
 #include "fighter/generic_states.h"
-#include "match/camera.h"
 #include "opponents/ia_states.h"
 
 namespace duel {

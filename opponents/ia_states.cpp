@@ -1,11 +1,11 @@
 #include "opponents/ia_states.h"
 
+#include "arena/camera_mode.h"
+#include "arena/globals.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"
-#include "match/camera.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "opponents/decision.h"
-#include "shell/globals.h"
 
 namespace duel {
 

@@ -57,15 +57,18 @@ void Audio::advanceFrame() {
   if (mixing) mix_.assign(kSamplesPerFrame, 0.0f);
   for (Voice& v : voices_) {
     if (v.paused) continue;
-    const auto& samples = sounds_.get(v.sound).samples;
-    const std::size_t len = samples.size();
-    if (mixing) {
+    const SoundSamples& sound = sounds_.get(v.sound).samples;
+    const std::size_t len = sound.size();
+    // A sound still being made is left out of the mix rather than waited for;
+    // it keeps its place in time all the same.
+    const std::vector<std::int16_t>* samples = mixing ? sound.ifMade() : nullptr;
+    if (samples) {
       for (int i = 0; i < kSamplesPerFrame; ++i) {
         if (v.pos >= len) {
           if (!v.loop) break;
           v.pos = 0;
         }
-        mix_[static_cast<std::size_t>(i)] += samples[v.pos++] * (1.0f / 32768.0f);
+        mix_[static_cast<std::size_t>(i)] += (*samples)[v.pos++] * (1.0f / 32768.0f);
       }
     } else {
       v.pos += kSamplesPerFrame;

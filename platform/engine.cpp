@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "platform/json.h"
 
@@ -17,6 +18,11 @@ constexpr double kImageEpsilon = 1e-6;
 std::map<std::string, std::unique_ptr<ObjectType>, std::less<>>& typeRegistry() {
   static std::map<std::string, std::unique_ptr<ObjectType>, std::less<>> registry;
   return registry;
+}
+
+std::uint64_t& handlerChangeCount() {
+  static std::uint64_t count = 0;
+  return count;
 }
 
 }  // namespace
@@ -62,7 +68,10 @@ std::unique_ptr<Instance> ObjectType::make() const {
 void ObjectType::onCollision(const ObjectType& other, CollisionFn fn) {
   own_.push_back(Handler{&other, std::move(fn)});
   resolvedValid_ = false;
+  ++handlerChangeCount();
 }
+
+std::uint64_t ObjectType::handlerChanges() { return handlerChangeCount(); }
 
 void ObjectType::runDeclare() const {
   if (declare_) {
@@ -121,6 +130,12 @@ void Instance::setTimer(int i, int frames) {
   // Armed before this frame's countdown has run: that countdown must not count it.
   const bool countdownAhead = engine_ && engine_->timersDoneFrame_ != engine_->frame_;
   timerSkipFrame_.at(i) = countdownAhead ? engine_->frame_ : 0;
+}
+
+void Instance::launchFrom(double px, double py) {
+  launchPending_ = true;
+  launchX_ = px;
+  launchY_ = py;
 }
 
 void Instance::countLive(int delta) {
@@ -492,6 +507,63 @@ bool separatedOnEdges(const Instance::Shape& a, const Instance::Shape& b, const 
   return false;
 }
 
+// The times t, as an open span, at which `a` moved on by t * (dx, dy) overlaps
+// `b`. Both are convex and only moved, never turned, so they overlap exactly
+// while every axis that could part them sees them overlap. False when never.
+bool overlapSpan(const Instance::Shape& a, double dx, double dy, const Instance::Shape& b, double& from, double& to) {
+  if (!a.present || !b.present) return false;
+  const bool turned = a.rotated || b.rotated;
+  std::array<double, 8> axes{};
+  int count = 0;
+  auto addAxes = [&](const Instance::Shape& s) {
+    for (int e = 0; e < 2; ++e) {
+      double ex = e == 0 ? 1 : 0, ey = e == 0 ? 0 : 1;
+      if (s.rotated) {
+        ex = s.quad[static_cast<std::size_t>(2 * (e + 1))] - s.quad[static_cast<std::size_t>(2 * e)];
+        ey = s.quad[static_cast<std::size_t>(2 * (e + 1) + 1)] - s.quad[static_cast<std::size_t>(2 * e + 1)];
+      }
+      axes[static_cast<std::size_t>(2 * count)] = -ey;
+      axes[static_cast<std::size_t>(2 * count + 1)] = ex;
+      ++count;
+    }
+  };
+  addAxes(a);
+  if (turned) addAxes(b);
+  from = -std::numeric_limits<double>::infinity();
+  to = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < count; ++k) {
+    const double nx = axes[static_cast<std::size_t>(2 * k)], ny = axes[static_cast<std::size_t>(2 * k + 1)];
+    double alo, ahi, blo, bhi;
+    project(a, nx, ny, alo, ahi);
+    project(b, nx, ny, blo, bhi);
+    // The same margins as the test at rest: shapes that only share an edge do not touch.
+    const double eps = turned ? 1e-9 * std::max(1.0, std::fabs(nx) + std::fabs(ny)) : 0;
+    const double v = dx * nx + dy * ny;
+    const double enter = blo + eps - ahi;  // v * t must exceed this
+    const double leave = bhi - alo - eps;  // and stay below this
+    if (v == 0) {
+      if (!(enter < 0 && 0 < leave)) return false;
+      continue;
+    }
+    const double t0 = (v > 0 ? enter : leave) / v, t1 = (v > 0 ? leave : enter) / v;
+    from = std::max(from, t0);
+    to = std::min(to, t1);
+    if (!(from < to)) return false;
+  }
+  return from < to;
+}
+
+// Where, within [w0, w1] of the way, a meeting over the span (from, to) begins,
+// and a point a pixel into it (or halfway through a shorter overlap) at which
+// the two overlap for certain. `pixel` is one pixel as a part of the way.
+bool meetingIn(double from, double to, double w0, double w1, double pixel, double& at, double& inside) {
+  const double lo = std::max(from, w0), hi = std::min(to, w1);
+  if (!(lo < hi)) return false;
+  at = lo;
+  inside = from < w0 ? w0 : std::min(lo + pixel, (lo + hi) / 2);
+  return true;
+}
+
 }  // namespace
 
 bool Engine::overlap(const Instance::Shape& a, const Instance::Shape& b) const {
@@ -680,6 +752,118 @@ const std::vector<std::uint32_t>& Engine::partners(const ObjectType& other, std:
   return p.indices;
 }
 
+bool Engine::related(const ObjectType& a, const ObjectType& b) {
+  // Declared first: declaring may add handlers, which starts the table over.
+  a.handlers();
+  b.handlers();
+  if (relatedChanges_ != ObjectType::handlerChanges()) {
+    related_.clear();
+    relatedSide_ = 0;
+    relatedChanges_ = ObjectType::handlerChanges();
+  }
+  const auto need = static_cast<std::size_t>(std::max(a.index(), b.index())) + 1;
+  if (need > relatedSide_) {
+    relatedSide_ = std::max(need, 2 * relatedSide_);
+    related_.assign(relatedSide_ * relatedSide_, 0);
+  }
+  std::uint8_t& known = related_[static_cast<std::size_t>(a.index()) * relatedSide_ + static_cast<std::size_t>(b.index())];
+  if (known == 0) {
+    auto names = [](const ObjectType& self, const ObjectType& other) {
+      for (const ObjectType::Handler& h : self.handlers())
+        if (other.isA(*h.other)) return true;
+      return false;
+    };
+    known = names(a, b) || names(b, a) ? 2 : 1;
+  }
+  return known == 2;
+}
+
+void Engine::meetAlongTheWay() {
+  auto& list = state_.instances;
+  const std::size_t n = list.size();
+  sweepStarts_.resize(sweeps_.size());
+  for (std::size_t k = 0; k < sweeps_.size(); ++k)
+    sweepStarts_[k] = list[sweeps_[k].index]->shapeAt(sweeps_[k].fromX, sweeps_[k].fromY);
+  auto sweepOf = [this](std::size_t index) -> std::ptrdiff_t {
+    for (std::size_t q = 0; q < sweeps_.size(); ++q)
+      if (sweeps_[q].index == index) return static_cast<std::ptrdiff_t>(q);
+    return -1;
+  };
+  auto pixelOf = [](double dx, double dy) {
+    const double length = std::hypot(dx, dy);
+    return length > 0 ? 1 / length : 1.0;
+  };
+  // One meeting at a time, the earliest of all first: what has met something
+  // stops there, and those still on their way may run into it where it stopped.
+  for (;;) {
+    double bestAt = std::numeric_limits<double>::infinity(), bestInside = 0;
+    std::ptrdiff_t bestSweep = -1, bestOther = -1;
+    for (std::size_t k = 0; k < sweeps_.size(); ++k) {
+      const Sweep& s = sweeps_[k];
+      const Instance* A = list[s.index].get();
+      if (s.met || !A->live() || !sweepStarts_[k].present) continue;
+      for (std::size_t b = 0; b < n; ++b) {
+        const Instance* B = list[b].get();
+        if (B == A || !B->live() || !related(A->type(), B->type())) continue;
+        const std::ptrdiff_t q = sweepOf(b);
+        double from, to, at, inside;
+        auto consider = [&](double w0, double w1, double pixel) {
+          if (meetingIn(from, to, w0, w1, pixel, at, inside) && at < bestAt) {
+            bestAt = at;
+            bestInside = inside;
+            bestSweep = static_cast<std::ptrdiff_t>(k);
+            bestOther = q;
+          }
+        };
+        if (q < 0) {
+          if (overlapSpan(sweepStarts_[k], s.dx, s.dy, cachedShape(b), from, to)) consider(0, 1, pixelOf(s.dx, s.dy));
+          continue;
+        }
+        const Sweep& o = sweeps_[static_cast<std::size_t>(q)];
+        const double stop = o.met ? o.stopAt : 1;
+        // Both on their way: one against the other at rest, by their difference.
+        const double rx = s.dx - o.dx, ry = s.dy - o.dy;
+        if (overlapSpan(sweepStarts_[k], rx, ry, sweepStarts_[static_cast<std::size_t>(q)], from, to))
+          consider(0, stop, pixelOf(rx, ry));
+        if (stop < 1) {
+          // The other has stopped: this one flies on at it.
+          const Instance::Shape stopped = B->shapeAt(o.fromX + stop * o.dx, o.fromY + stop * o.dy);
+          if (overlapSpan(sweepStarts_[k], s.dx, s.dy, stopped, from, to)) consider(stop, 1, pixelOf(s.dx, s.dy));
+        }
+      }
+    }
+    if (bestSweep < 0) break;
+    Sweep& s = sweeps_[static_cast<std::size_t>(bestSweep)];
+    s.met = true;
+    s.stopAt = bestInside;
+    if (bestOther >= 0 && !sweeps_[static_cast<std::size_t>(bestOther)].met) {
+      sweeps_[static_cast<std::size_t>(bestOther)].met = true;
+      sweeps_[static_cast<std::size_t>(bestOther)].stopAt = bestInside;
+    }
+  }
+  for (const Sweep& s : sweeps_) {
+    if (!s.met) continue;
+    Instance* A = list[s.index].get();
+    A->x = s.fromX + s.stopAt * s.dx;
+    A->y = s.fromY + s.stopAt * s.dy;
+  }
+  ++shapeStamp_;
+}
+
+void Engine::landSurvivors() {
+  auto& list = state_.instances;
+  for (const Sweep& s : sweeps_) {
+    if (!s.met) continue;
+    Instance* A = list[s.index].get();
+    // What it met let it be (a blast bursting on a thrown projectile): it goes on to where it was going.
+    if (A->live() && A->x == s.fromX + s.stopAt * s.dx && A->y == s.fromY + s.stopAt * s.dy) {
+      A->x = s.toX;
+      A->y = s.toY;
+    }
+  }
+  sweeps_.clear();
+}
+
 void Engine::collisionPhase() {
   inCollisionPhase_ = true;
   auto& list = state_.instances;
@@ -688,6 +872,7 @@ void Engine::collisionPhase() {
   // Shapes are cached until a handler runs: only handlers move things in this phase.
   ++shapeStamp_;
   partnersUsed_ = 0;
+  if (!sweeps_.empty()) meetAlongTheWay();
   for (std::size_t a = 0; a < n; ++a) {
     Instance* A = list[a].get();
     if (!A->live()) continue;
@@ -709,6 +894,7 @@ void Engine::collisionPhase() {
       if (!A->live()) break;
     }
   }
+  if (!sweeps_.empty()) landSurvivors();
   inCollisionPhase_ = false;
 }
 
@@ -772,17 +958,36 @@ void Engine::frame(std::span<const InputEvent> events) {
   }
 
   // 5. motion by the built-in speeds
+  sweeps_.clear();
   for (std::size_t k = 0; k < list.size(); ++k) {
     Instance* i = list[k].get();
     if (!i->live()) continue;
+    const bool launched = std::exchange(i->launchPending_, false);
+    const double fromX = launched ? i->launchX_ : i->x, fromY = launched ? i->launchY_ : i->y;
     i->x += i->hspeed;
     i->y += i->vspeed;
+    if ((i->x != fromX || i->y != fromY) && i->sweeps())
+      sweeps_.push_back(Sweep{k, fromX, fromY, i->x - fromX, i->y - fromY, i->x, i->y});
   }
 
   // 6. collisions
   collisionPhase();
 
   // 7. animation
+  animationPhase();
+
+  // 8. draw
+  drawPhase();
+  if (drawnHook_) drawnHook_(*this);
+
+  // 9. the room change asked for during the frame
+  purge();
+  applyPending();
+  audio_.advanceFrame();
+}
+
+void Engine::animationPhase() {
+  auto& list = state_.instances;
   for (std::size_t k = 0; k < list.size(); ++k) {
     Instance* i = list[k].get();
     if (!i->live() || i->holdImageFrame_ == frame_) continue;
@@ -811,15 +1016,6 @@ void Engine::frame(std::span<const InputEvent> events) {
   for (Explosion& e : ex) ++e.age;
   ex.erase(std::remove_if(ex.begin(), ex.end(), [](const Explosion& e) { return e.age >= Explosion::kLife; }),
            ex.end());
-
-  // 8. draw
-  drawPhase();
-  if (drawnHook_) drawnHook_(*this);
-
-  // 9. the room change asked for during the frame
-  purge();
-  applyPending();
-  audio_.advanceFrame();
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 //   speeds, 6 collisions, 7 animation, 8 draw and draw over the screen,
 //   9 the room change asked for during the frame (the last request wins).
 // Each phase runs over the live instances in the order they came into the room.
+// An instance that sweeps is first met, in the collisions, by whatever it
+// crossed first along its movement, as if it had stopped there.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -76,6 +78,8 @@ class ObjectType {
   };
   // Own handlers first, then the parents' for other types not yet covered.
   const std::vector<Handler>& handlers() const;
+  // Grows whenever any type gains a handler.
+  static std::uint64_t handlerChanges();
 
  private:
   ObjectType(std::string name, const ObjectType* parent, Factory make, Declare declare);
@@ -170,6 +174,13 @@ class Instance {
   // The bare shape at (px, py), whether a sprite shows or not.
   Shape bareShapeAt(double px, double py) const;
 
+  // Things that fly (blasts, thrown projectiles): the contacts of a frame are
+  // looked for along the whole of its movement, not only where it lands.
+  virtual bool sweeps() const { return false; }
+  // The point the first movement of a flying instance starts from, when that
+  // is not where it was made: the fighter that throws it.
+  void launchFrom(double px, double py);
+
   // Events.
   virtual void onCreate() {}
   virtual void onBeginStep() {}
@@ -201,6 +212,8 @@ class Instance {
   std::uint64_t bornFrame_ = 0;
   // Created by a collision handler in this frame: first drawn at the image it was given.
   std::uint64_t holdImageFrame_ = 0;
+  bool launchPending_ = false;
+  double launchX_ = 0, launchY_ = 0;
   bool destroyed_ = false;
   bool destroyedInCollisions_ = false;
   bool outOfPlay_ = false;
@@ -403,12 +416,17 @@ class Engine {
   void applyPending();
   void purge();
   void drawPhase();
+  // Images move on by their speeds (a wrap ends the animation) and explosions age.
+  void animationPhase();
   void applyViewFollow();
   bool overlap(const Instance::Shape& a, const Instance::Shape& b) const;
   int liveCount(const ObjectType& type) const;
   void collisionPhase();
   const Instance::Shape& cachedShape(std::size_t k);
   const std::vector<std::uint32_t>& partners(const ObjectType& other, std::size_t n);
+  bool related(const ObjectType& a, const ObjectType& b);
+  void meetAlongTheWay();
+  void landSurvivors();
 
   Sprites sprites_;
   Sounds sounds_;
@@ -448,6 +466,22 @@ class Engine {
   };
   std::vector<PartnerList> partners_;
   std::size_t partnersUsed_ = 0;
+  // This frame's movements of the instances that sweep, from the motion phase
+  // to the end of the collision phase.
+  struct Sweep {
+    std::size_t index = 0;
+    double fromX = 0, fromY = 0;
+    double dx = 0, dy = 0;
+    double toX = 0, toY = 0;  // where the motion left it
+    double stopAt = 1;        // the part of the way gone when it met something
+    bool met = false;
+  };
+  std::vector<Sweep> sweeps_;
+  // Whether a handler of either type names the other, by type index; 0 not yet known.
+  std::vector<std::uint8_t> related_;
+  std::size_t relatedSide_ = 0;
+  std::uint64_t relatedChanges_ = 0;
+  std::vector<Instance::Shape> sweepStarts_;
   std::vector<Instance*> drawOrder_;
   std::vector<Key> keysScratch_;
   DisplayList display_;

@@ -80,20 +80,55 @@ bool parseSigned(std::string_view s, std::int64_t& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+enum class Real { Fine, NotANumber, OutOfRange };
+
 // A finite decimal number with magnitude at most `limit`.
-bool parseReal(std::string_view s, double limit, double& out) {
-  if (s.empty()) return false;
+Real parseReal(std::string_view s, double limit, double& out) {
+  if (s.empty()) return Real::NotANumber;
   for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E' || c == '+')) return false;
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E' || c == '+')) return Real::NotANumber;
   double v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || std::fabs(v) > limit) return false;
+  if (end != s.data() + s.size()) return Real::NotANumber;
+  if (ec == std::errc::result_out_of_range) return Real::OutOfRange;
+  if (ec != std::errc() || !std::isfinite(v)) return Real::NotANumber;
+  if (std::fabs(v) > limit) return Real::OutOfRange;
   out = v;
-  return true;
+  return Real::Fine;
 }
 
 // Window and layer positions: far beyond any screen, but finite.
 constexpr double kPositionLimit = 1e6;
+
+// Empty when `word` is a position, else why not.
+std::string positionProblem(const std::string& word, double& out) {
+  switch (parseReal(word, kPositionLimit, out)) {
+    case Real::Fine: return {};
+    case Real::NotANumber: return "is not a finite number: " + quoteForMessage(word);
+    case Real::OutOfRange: {
+      const std::string limit = std::to_string(static_cast<long long>(kPositionLimit));
+      return "is out of range (-" + limit + " to " + limit + "): " + quoteForMessage(word);
+    }
+  }
+  return {};
+}
+
+// Longer script lines are refused unread, so that a file without line breaks
+// cannot fill the memory.
+constexpr std::size_t kLineMax = 4096;
+
+enum class Line { Read, End, TooLong };
+
+Line readLine(std::istream& in, std::string& line) {
+  line.clear();
+  char c = 0;
+  while (in.get(c)) {
+    if (c == '\n') return Line::Read;
+    if (line.size() == kLineMax) return Line::TooLong;
+    line += c;
+  }
+  return line.empty() ? Line::End : Line::Read;
+}
 
 bool parseMouseButton(const std::string& s, MouseButton& out) {
   if (s == "left") out = MouseButton::Left;
@@ -105,6 +140,30 @@ bool parseMouseButton(const std::string& s, MouseButton& out) {
 
 }  // namespace
 
+namespace {
+// Control characters show as '?', bytes from 0x80 as \xNN: a terminal is
+// never sent a byte it could act on or choke on.
+void appendShown(std::string& out, char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u < 0x20 || u == 0x7f) {
+    out += '?';
+  } else if (u >= 0x80) {
+    static const char kHex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHex[u >> 4];
+    out += kHex[u & 0xf];
+  } else {
+    out += c;
+  }
+}
+}  // namespace
+
+std::string textForMessage(std::string_view text) {
+  std::string out;
+  for (char c : text) appendShown(out, c);
+  return out;
+}
+
 std::string quoteForMessage(std::string_view word) {
   std::string out = "\"";
   std::size_t shown = 0;
@@ -113,8 +172,7 @@ std::string quoteForMessage(std::string_view word) {
       out += "...";
       break;
     }
-    const auto u = static_cast<unsigned char>(c);
-    out += (u < 0x20 || u == 0x7f) ? '?' : c;
+    appendShown(out, c);
     ++shown;
   }
   out += '"';
@@ -125,12 +183,13 @@ bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& e
   std::string line;
   std::uint64_t lineNo = 0;
   std::vector<std::string> w;
-  while (std::getline(in, line)) {
+  for (Line got = readLine(in, line); got != Line::End; got = readLine(in, line)) {
     ++lineNo;
     auto fail = [&](const std::string& why) {
       error = "line " + std::to_string(lineNo) + ": " + why;
       return false;
     };
+    if (got == Line::TooLong) return fail("longer than " + std::to_string(kLineMax) + " bytes");
     w.clear();
     std::string why;
     if (!splitWords(line, w, why)) return fail(why);
@@ -156,8 +215,8 @@ bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& e
     } else if (dev == "mouse") {
       if (act == "move") {
         if (w.size() != 5) return fail("mouse move <x> <y>");
-        if (!parseReal(w[3], kPositionLimit, e.x)) return fail("mouse move: x is not a finite number: " + word(3));
-        if (!parseReal(w[4], kPositionLimit, e.y)) return fail("mouse move: y is not a finite number: " + word(4));
+        if (std::string p = positionProblem(w[3], e.x); !p.empty()) return fail("mouse move: x " + p);
+        if (std::string p = positionProblem(w[4], e.y); !p.empty()) return fail("mouse move: y " + p);
         e.type = T::MouseMove;
       } else if (act == "down" || act == "up") {
         if (w.size() != 4) return fail("mouse down|up left|right|middle");
@@ -184,7 +243,7 @@ bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& e
       } else {
         if (w.size() != 6) return fail("pad axis <slot> <axis> <value>");
         if (!padAxisFromName(w[4], e.axis)) return fail("unknown pad axis " + word(4));
-        if (!parseReal(w[5], 1.0, e.value)) return fail("pad axis value from -1 to 1, not " + word(5));
+        if (parseReal(w[5], 1.0, e.value) != Real::Fine) return fail("pad axis value from -1 to 1, not " + word(5));
         e.type = T::PadAxisMove;
       }
     } else if (dev == "touch") {
@@ -194,8 +253,8 @@ bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& e
       else return fail("touch down|up|move, not touch " + word(2));
       if (w.size() != 6) return fail("touch down|up|move <finger> <x> <y>");
       if (!parseSigned(w[3], e.finger)) return fail("touch finger is not a whole number: " + word(3));
-      if (!parseReal(w[4], kPositionLimit, e.x)) return fail("touch x is not a finite number: " + word(4));
-      if (!parseReal(w[5], kPositionLimit, e.y)) return fail("touch y is not a finite number: " + word(5));
+      if (std::string p = positionProblem(w[4], e.x); !p.empty()) return fail("touch x " + p);
+      if (std::string p = positionProblem(w[5], e.y); !p.empty()) return fail("touch y " + p);
       se.touchOnLayer = true;
     } else {
       return fail("unknown device " + word(1) + " (key, mouse, pad or touch)");

@@ -31,11 +31,13 @@ struct ScriptEvent {
 // "<frame> touch down|up|move <finger> <x> <y>". Frames are whole numbers from 1 to
 // kMaxFrames, slots 0..11, fingers whole numbers, axis values -1..1, positions finite.
 // A word in double quotes may hold spaces: 3 key down "Left Shift". Blank lines and
-// '#' comments are skipped. On a bad line returns false with the line number and
-// reason in `error`; a bad word is quoted shortened.
+// '#' comments are skipped; a line may hold 4096 bytes. On a bad line returns false
+// with the line number and reason in `error`; a bad word is quoted shortened.
 bool parseScript(std::istream& in, std::vector<ScriptEvent>& out, std::string& error);
 // A word for an error message: quoted, and cut short when long.
 std::string quoteForMessage(std::string_view word);
+// Text for an error message, whole, with the bytes a terminal could misread escaped.
+std::string textForMessage(std::string_view text);
 
 class HeadlessRunner {
  public:

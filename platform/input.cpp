@@ -101,6 +101,20 @@ bool padAxisFromName(std::string_view name, PadAxis& out) {
   return false;
 }
 
+// Touches within one frame: the fingers by id, which ones went down in it,
+// and those that touched and let go within it (they still count for it).
+struct Input::FrameTouches {
+  explicit FrameTouches(const std::vector<Finger>& fingers) : lifted(fingers.size(), false) {
+    for (std::size_t i = 0; i < fingers.size(); ++i) fingerAt[fingers[i].id] = i;
+  }
+  std::vector<Finger> brief;
+  std::unordered_set<std::int64_t> downNow;
+  // Finger lookups by id, so that a frame with very many touches stays linear;
+  // lifted fingers are dropped from the list once the events are through.
+  std::unordered_map<std::int64_t, std::size_t> fingerAt;
+  std::vector<bool> lifted;
+};
+
 void Input::beginFrame(std::span<const InputEvent> events, std::span<const VirtualKey> vkeys, double guiW,
                        double guiH) {
   physicalPressed_.fill(false);
@@ -114,121 +128,127 @@ void Input::beginFrame(std::span<const InputEvent> events, std::span<const Virtu
   mousePressed_.fill(false);
   mouseReleased_.fill(false);
   releaseTaps(mouseHeld_, mouseReleased_, mouseReleaseNext_);
-  // Fingers that touched and let go within this frame still count for it.
-  std::vector<Finger> brief;
-  std::unordered_set<std::int64_t> downNow;
-  // Finger lookups by id, so that a frame with very many touches stays linear;
-  // lifted fingers are dropped from the list once the events are through.
-  std::unordered_map<std::int64_t, std::size_t> fingerAt;
-  std::vector<bool> lifted(fingers_.size(), false);
-  for (std::size_t i = 0; i < fingers_.size(); ++i) fingerAt[fingers_[i].id] = i;
+  FrameTouches touches(fingers_);
 
   for (const InputEvent& e : events) {
     using T = InputEvent::Type;
     switch (e.type) {
-      case T::KeyDown: {
-        int k = idx(e.key);
-        if (k <= 0 || k >= kKeyCount) break;
-        press(physical_[k], physicalPressed_[k], physicalReleaseNext_[k]);
-        break;
-      }
-      case T::KeyUp: {
-        int k = idx(e.key);
-        if (k <= 0 || k >= kKeyCount) break;
-        release(physical_[k], physicalPressed_[k], physicalReleased_[k], physicalReleaseNext_[k]);
-        break;
-      }
+      case T::KeyDown:
+      case T::KeyUp: keyEvent(e); break;
       case T::MouseMove:
-        mouseX_ = e.x;
-        mouseY_ = e.y;
-        break;
-      case T::MouseDown: {
-        int b = static_cast<int>(e.mouse);
-        if (b < 0 || b >= 3) break;
-        if (e.x >= 0) {  // a negative x keeps the pointer where it is
-          mouseX_ = e.x;
-          mouseY_ = e.y;
-        }
-        press(mouseHeld_[b], mousePressed_[b], mouseReleaseNext_[b]);
-        break;
-      }
-      case T::MouseUp: {
-        int b = static_cast<int>(e.mouse);
-        if (b < 0 || b >= 3) break;
-        if (e.x >= 0) {
-          mouseX_ = e.x;
-          mouseY_ = e.y;
-        }
-        release(mouseHeld_[b], mousePressed_[b], mouseReleased_[b], mouseReleaseNext_[b]);
-        break;
-      }
+      case T::MouseDown:
+      case T::MouseUp: mouseEvent(e); break;
       case T::PadConnect:
-        if (e.slot >= 0 && e.slot < kPadSlots) {
-          pads_[e.slot] = Pad{};
-          pads_[e.slot].connected = true;
-        }
-        break;
       case T::PadDisconnect:
-        if (e.slot >= 0 && e.slot < kPadSlots) pads_[e.slot] = Pad{};
-        break;
       case T::PadDown:
-      case T::PadUp: {
-        if (e.slot < 0 || e.slot >= kPadSlots || !pads_[e.slot].connected) break;
-        Pad& p = pads_[e.slot];
-        auto b = static_cast<std::size_t>(e.button);
-        if (b >= p.held.size()) break;
-        if (e.type == T::PadDown) press(p.held[b], p.pressed[b], p.releaseNext[b]);
-        else release(p.held[b], p.pressed[b], p.released[b], p.releaseNext[b]);
-        break;
-      }
-      case T::PadAxisMove: {
-        if (e.slot < 0 || e.slot >= kPadSlots || !pads_[e.slot].connected) break;
-        auto a = static_cast<std::size_t>(e.axis);
-        if (a < pads_[e.slot].axes.size()) pads_[e.slot].axes[a] = std::clamp(e.value, -1.0, 1.0);
-        break;
-      }
-      case T::TouchDown: {
-        auto it = fingerAt.find(e.finger);
-        if (it == fingerAt.end()) {
-          fingerAt.emplace(e.finger, fingers_.size());
-          fingers_.push_back(Finger{e.finger, e.x, e.y});
-          lifted.push_back(false);
-        } else {
-          fingers_[it->second] = Finger{e.finger, e.x, e.y};
-        }
-        downNow.insert(e.finger);
-        break;
-      }
-      case T::TouchMove: {
-        auto it = fingerAt.find(e.finger);
-        if (it != fingerAt.end()) {
-          fingers_[it->second].x = e.x;
-          fingers_[it->second].y = e.y;
-        }
-        break;
-      }
-      case T::TouchUp: {
-        auto it = fingerAt.find(e.finger);
-        if (it != fingerAt.end()) {
-          if (downNow.count(e.finger)) brief.push_back(fingers_[it->second]);
-          lifted[it->second] = true;
-          fingerAt.erase(it);
-        }
-        break;
-      }
-      case T::Quit:
-        quit_ = true;
-        break;
+      case T::PadUp:
+      case T::PadAxisMove: padEvent(e); break;
+      case T::TouchDown:
+      case T::TouchMove:
+      case T::TouchUp: touchEvent(e, touches); break;
+      case T::Quit: quit_ = true; break;
     }
   }
 
-  if (std::find(lifted.begin(), lifted.end(), true) != lifted.end()) {
+  if (std::find(touches.lifted.begin(), touches.lifted.end(), true) != touches.lifted.end()) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < fingers_.size(); ++i)
-      if (!lifted[i]) fingers_[kept++] = fingers_[i];
+      if (!touches.lifted[i]) fingers_[kept++] = fingers_[i];
     fingers_.resize(kept);
   }
+  mergeOnScreenKeys(vkeys, guiW, guiH, touches.brief);
+}
 
+void Input::keyEvent(const InputEvent& e) {
+  int k = idx(e.key);
+  if (k <= 0 || k >= kKeyCount) return;
+  if (e.type == InputEvent::Type::KeyDown) {
+    press(physical_[k], physicalPressed_[k], physicalReleaseNext_[k]);
+  } else {
+    release(physical_[k], physicalPressed_[k], physicalReleased_[k], physicalReleaseNext_[k]);
+  }
+}
+
+void Input::mouseEvent(const InputEvent& e) {
+  if (e.type == InputEvent::Type::MouseMove) {
+    mouseX_ = e.x;
+    mouseY_ = e.y;
+    return;
+  }
+  int b = static_cast<int>(e.mouse);
+  if (b < 0 || b >= 3) return;
+  if (e.x >= 0) {  // a negative x keeps the pointer where it is
+    mouseX_ = e.x;
+    mouseY_ = e.y;
+  }
+  if (e.type == InputEvent::Type::MouseDown) {
+    press(mouseHeld_[b], mousePressed_[b], mouseReleaseNext_[b]);
+  } else {
+    release(mouseHeld_[b], mousePressed_[b], mouseReleased_[b], mouseReleaseNext_[b]);
+  }
+}
+
+void Input::padEvent(const InputEvent& e) {
+  using T = InputEvent::Type;
+  if (e.slot < 0 || e.slot >= kPadSlots) return;
+  Pad& p = pads_[e.slot];
+  switch (e.type) {
+    case T::PadConnect:
+      p = Pad{};
+      p.connected = true;
+      break;
+    case T::PadDisconnect: p = Pad{}; break;
+    case T::PadDown:
+    case T::PadUp: {
+      if (!p.connected) break;
+      auto b = static_cast<std::size_t>(e.button);
+      if (b >= p.held.size()) break;
+      if (e.type == T::PadDown) press(p.held[b], p.pressed[b], p.releaseNext[b]);
+      else release(p.held[b], p.pressed[b], p.released[b], p.releaseNext[b]);
+      break;
+    }
+    case T::PadAxisMove: {
+      if (!p.connected) break;
+      auto a = static_cast<std::size_t>(e.axis);
+      if (a < p.axes.size()) p.axes[a] = std::clamp(e.value, -1.0, 1.0);
+      break;
+    }
+    default: break;
+  }
+}
+
+void Input::touchEvent(const InputEvent& e, FrameTouches& t) {
+  auto it = t.fingerAt.find(e.finger);
+  switch (e.type) {
+    case InputEvent::Type::TouchDown:
+      if (it == t.fingerAt.end()) {
+        t.fingerAt.emplace(e.finger, fingers_.size());
+        fingers_.push_back(Finger{e.finger, e.x, e.y});
+        t.lifted.push_back(false);
+      } else {
+        fingers_[it->second] = Finger{e.finger, e.x, e.y};
+      }
+      t.downNow.insert(e.finger);
+      break;
+    case InputEvent::Type::TouchMove:
+      if (it != t.fingerAt.end()) {
+        fingers_[it->second].x = e.x;
+        fingers_[it->second].y = e.y;
+      }
+      break;
+    case InputEvent::Type::TouchUp:
+      if (it != t.fingerAt.end()) {
+        if (t.downNow.count(e.finger)) t.brief.push_back(fingers_[it->second]);
+        t.lifted[it->second] = true;
+        t.fingerAt.erase(it);
+      }
+      break;
+    default: break;
+  }
+}
+
+void Input::mergeOnScreenKeys(std::span<const VirtualKey> vkeys, double guiW, double guiH,
+                              std::span<const Finger> brief) {
   // On-screen keys: held while a finger is on them.
   std::array<bool, kKeyCount> vnow{};
   auto touches = [&](const Finger& f, const VirtualKey& vk) {

@@ -118,6 +118,15 @@ class Input {
 
  private:
   static int idx(Key k) { return static_cast<int>(k); }
+  struct FrameTouches;
+  // One handler per device kind, each taking that kind's events in turn.
+  void keyEvent(const InputEvent& e);
+  void mouseEvent(const InputEvent& e);
+  void padEvent(const InputEvent& e);
+  void touchEvent(const InputEvent& e, FrameTouches& touches);
+  // The physical keys and the on-screen keys under a finger (or under a
+  // finger that tapped within the frame) as one keyboard snapshot.
+  void mergeOnScreenKeys(std::span<const VirtualKey> vkeys, double guiW, double guiH, std::span<const Finger> brief);
   struct Pad {
     bool connected = false;
     std::array<bool, kPadButtonCount> held{}, pressed{}, released{}, releaseNext{};

@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,75 @@ void Sprites::warmImage(SpriteId id, int index) const {
     if (cache_.count(key) || released_.count(key)) return;
   }
   image(id, index);
+}
+
+struct SoundSamples::Making {
+  Maker make;
+  std::size_t length = 0;
+  std::once_flag once;
+  std::atomic<bool> done{false};
+  std::vector<std::int16_t> values;
+};
+
+SoundSamples::SoundSamples(std::vector<std::int16_t> values)
+    : making_(std::make_shared<Making>()), length_(values.size()) {
+  making_->values = std::move(values);
+  making_->done = true;
+}
+
+SoundSamples::SoundSamples(std::size_t length, Maker make) : making_(std::make_shared<Making>()), length_(length) {
+  making_->make = std::move(make);
+  making_->length = length;
+}
+
+bool SoundSamples::made() const { return !making_ || making_->done.load(std::memory_order_acquire); }
+
+const std::vector<std::int16_t>& SoundSamples::values() const {
+  static const std::vector<std::int16_t> kNone;
+  if (!making_) return kNone;
+  Making& m = *making_;
+  if (!m.done.load(std::memory_order_acquire)) {
+    std::call_once(m.once, [&m] {
+      std::vector<std::int16_t> v = m.make ? m.make() : std::vector<std::int16_t>();
+      v.resize(m.length, 0);
+      m.values = std::move(v);
+      m.make = nullptr;
+      m.done.store(true, std::memory_order_release);
+    });
+  }
+  return m.values;
+}
+
+const std::vector<std::int16_t>* SoundSamples::ifMade() const {
+  static const std::vector<std::int16_t> kNone;
+  if (!making_) return &kNone;
+  return making_->done.load(std::memory_order_acquire) ? &making_->values : nullptr;
+}
+
+Sounds::~Sounds() {
+  // A sound half made is finished; those not begun are left.
+  stop_ = true;
+  for (std::thread& t : makers_) t.join();
+}
+
+void Sounds::makeAhead() {
+  if (!makers_.empty()) return;
+  std::vector<SoundSamples> waiting;
+  for (const SoundDef& d : defs_)
+    if (!d.samples.made()) waiting.push_back(d.samples);
+  if (waiting.empty()) return;
+  // The longest (the fight theme) takes longer than all the others together.
+  const auto longest = std::max_element(waiting.begin(), waiting.end(),
+                                        [](const SoundSamples& a, const SoundSamples& b) { return a.size() < b.size(); });
+  const SoundSamples alone = *longest;
+  waiting.erase(longest);
+  makers_.emplace_back([alone] { alone.values(); });
+  makers_.emplace_back([this, rest = std::move(waiting)] {
+    for (const SoundSamples& s : rest) {
+      if (stop_) return;
+      s.values();
+    }
+  });
 }
 
 SoundId Sounds::add(SoundDef def) {

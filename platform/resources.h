@@ -1,13 +1,15 @@
 #pragma once
 // Named resources: sprites (with lazily drawn images and mask rectangles),
-// sounds (mono 16-bit PCM) and fonts. Everything is made in code at start-up;
-// the game loads no files but the system font.
+// sounds (mono 16-bit PCM, made on first need) and fonts. Everything is made in
+// code; the game loads no files but the system font.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -87,13 +89,50 @@ class Sprites {
 
 inline constexpr int kSampleRate = 44100;
 
+// Mono 16-bit PCM, kSampleRate samples per second. The length is known at
+// once, and the game times sounds by it alone; the values may be made on first
+// need, once, by whichever thread asks first. Copies share the values.
+class SoundSamples {
+ public:
+  using Maker = std::function<std::vector<std::int16_t>()>;
+  SoundSamples() = default;
+  SoundSamples(std::vector<std::int16_t> values);  // made already
+  // `make` gives the values; they are cut or padded with silence to `length`,
+  // so that what plays always matches what the game timed.
+  SoundSamples(std::size_t length, Maker make);
+
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  bool made() const;
+  // Every value, made now if need be (waiting for a making under way).
+  const std::vector<std::int16_t>& values() const;
+  // The values once made, else null: never waits.
+  const std::vector<std::int16_t>* ifMade() const;
+
+  void assign(std::size_t count, std::int16_t value) { *this = SoundSamples(std::vector<std::int16_t>(count, value)); }
+  std::int16_t operator[](std::size_t i) const { return values()[i]; }
+  std::int16_t back() const { return values().back(); }
+  std::vector<std::int16_t>::const_iterator begin() const { return values().begin(); }
+  std::vector<std::int16_t>::const_iterator end() const { return values().end(); }
+
+ private:
+  struct Making;
+  std::shared_ptr<Making> making_;
+  std::size_t length_ = 0;
+};
+
 struct SoundDef {
   std::string name;
-  std::vector<std::int16_t> samples;  // mono, kSampleRate per second
+  SoundSamples samples;
 };
 
 class Sounds {
  public:
+  Sounds() = default;
+  Sounds(const Sounds&) = delete;
+  Sounds& operator=(const Sounds&) = delete;
+  ~Sounds();
+
   SoundId add(SoundDef def);  // a name that exists already is replaced
   SoundId find(std::string_view name) const;
   // The sound by name; a missing one stops the game with its name.
@@ -102,9 +141,16 @@ class Sounds {
   const std::string& name(SoundId id) const;
   int count() const { return static_cast<int>(defs_.size()); }
 
+  // Starts making, on threads of their own, every sound not made yet: the
+  // longest alone, the rest in the order they were added. For a player who
+  // will hear them; a run without sound never needs their values.
+  void makeAhead();
+
  private:
   std::vector<SoundDef> defs_;
   std::unordered_map<std::string, int> byName_;
+  std::vector<std::thread> makers_;
+  std::atomic<bool> stop_{false};
 };
 
 struct FontDef {

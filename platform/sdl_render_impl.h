@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,8 +16,16 @@
 #include <vector>
 
 #include "platform/render.h"
+#include "platform/sdl_render_pixels.h"
 
 namespace eng::sdl {
+
+// An opacity 0..1 as SDL's 0..255.
+inline Uint8 alpha8(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+inline int roundi(double v) { return static_cast<int>(std::lround(v)); }
 
 class SdlFrameRenderer : public FrameRenderer {
  public:
@@ -66,7 +76,7 @@ class SdlFrameRenderer : public FrameRenderer {
     // copies only these; a picture with none is not drawn at all).
     std::vector<SDL_Rect> inked;
     // The picture as pixels, for drawing straight into the target (opaque
-    // ones scaled by stretchOpaque, see-through ones blended by blendOver);
+    // ones scaled by stretchOpaque, see-through ones blended over it);
     // such an entry may have no texture.
     std::vector<std::uint32_t> pixels;
   };
@@ -109,12 +119,11 @@ class SdlFrameRenderer : public FrameRenderer {
   // caller asks for it.
   const SpriteTexture* spriteTexture(SpriteId id, int image, int flip, int w = 0, int h = 0,
                                      std::uint32_t ink = 0xFFFFFFFFu, bool pixelsOnly = false);
-  // Blends `from` (a picture's pixels, rows `pitch` apart) over `to` (the
-  // target's bytes, rows `toPitch` apart), `w` x `h` pixels, as SDL's alpha
-  // blend does.
-  static void blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h);
   // Blends a rectangle of one colour over what is drawn (software drawing).
   void veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 alpha);
+  // Blends rectangles of one colour straight into `surface`, cut to the view,
+  // to the very pixels SDL's own blended fill gives.
+  void blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 alpha);
   // The pixels the software renderer draws into, when they can be written
   // directly (the drawing area maps onto them one to one); else null.
   SDL_Surface* pixelsDirectly();
@@ -137,10 +146,31 @@ class SdlFrameRenderer : public FrameRenderer {
   void copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst);
   // An opaque picture's pixels, kept by this renderer (null if it has none).
   const SpriteTexture* opaquePixels(SpriteId id, int image);
+  // The same pixels under a veil of one colour, as veil() would leave them.
+  const SpriteTexture* veiledPixels(SpriteId id, int image, const SpriteTexture& pic, std::uint32_t rgb, Uint8 alpha);
+  // A translucent rectangle drawn right after a picture and over exactly
+  // its pixels (a screen's backdrop dimmed): the picture's software drawing
+  // may work it into its own pixels and take it.
+  struct VeilAfter {
+    bool on = false;
+    bool taken = false;
+    SDL_Rect rect{};
+    std::uint32_t rgb = 0;
+    Uint8 alpha = 0;
+  };
+  VeilAfter veilAfter_;
+  VeilAfter veilAfterOf(const Mapping& m, const DrawCmd* next) const;
+  // The pixels a rectangle covers.
+  static SDL_Rect rectOf(const Mapping& m, const RectCmd& c);
   // Scales an opaque picture onto `dst` straight into `surface`, each pixel
   // showing the texel under its centre, cut to the view.
   void stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
-  std::vector<int> columns_;  // scratch: the texel column of each pixel
+  // Blends a see-through picture's pixels onto `dst` straight into
+  // `surface`, scaled and mirrored as they go, each pixel showing the texel
+  // under its centre, cut to the view: the very pixels of a copy scaled ahead.
+  void blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
+  pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
+  std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
   TTF_Font* font(FontId id, int size);
   const TextTexture* textTexture(FontId id, int size, TTF_Font* f, const std::string& line);
   void trimSpriteTextures();
@@ -168,11 +198,13 @@ class SdlFrameRenderer : public FrameRenderer {
   struct TextureKey {
     std::uint64_t shape;  // sprite, image, mirroring, size
     std::uint32_t ink;
+    std::uint32_t veil = 0;  // a veil's opacity and colour worked in (0xAARRGGBB), or none
     bool operator==(const TextureKey&) const = default;
   };
   struct TextureKeyHash {
     std::size_t operator()(const TextureKey& k) const {
-      return std::hash<std::uint64_t>()(k.shape ^ (static_cast<std::uint64_t>(k.ink) * 0x9E3779B97F4A7C15ULL));
+      return std::hash<std::uint64_t>()(k.shape ^ (static_cast<std::uint64_t>(k.ink) * 0x9E3779B97F4A7C15ULL) ^
+                                        (static_cast<std::uint64_t>(k.veil) << 29));
     }
   };
   std::unordered_map<TextureKey, SpriteTexture, TextureKeyHash> spriteTextures_;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,6 +173,8 @@ class SoundOut {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+
+  bool on() const { return device_ != 0; }
 
  private:
   static void silent() { std::fprintf(stderr, "duel: no sound device, playing silently\n"); }
@@ -374,7 +377,44 @@ FrameClock::Clock::time_point FrameClock::next(Clock::time_point now) {
   return deadline;
 }
 
-int runWindow(Engine& engine, const WindowOptions& options) {
+struct GameWindow::Parts {
+  explicit Parts(Engine& e) : engine(e) {}
+  ~Parts() {
+    frames.reset();
+    pads.reset();
+    if (warmer.joinable()) {
+      stopWarming = true;
+      warmer.join();
+    }
+    if (renderer) {
+      engine.urls().setHandler({});
+      SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    sound.reset();
+    if (sdlUp) SDL_Quit();
+  }
+
+  Engine& engine;
+  bool sdlUp = false;
+  // Sound on its own: a device that fails must not take the picture with it.
+  std::unique_ptr<SoundOut> sound;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::string rendererName;
+  std::atomic<bool> stopWarming{false};
+  std::thread warmer;
+  std::unique_ptr<Pads> pads;
+  std::unique_ptr<sdl::SdlFrameRenderer> frames;
+  std::vector<InputEvent> events;
+  DisplayList shown;
+  int shownW = 0, shownH = 0;
+  bool stale = true;
+  bool drawn = false;
+};
+
+GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : parts_(std::make_unique<Parts>(engine)) {
+  Parts& p = *parts_;
   // With a driver named, the player chose it (an offscreen one for a recording, say).
   const bool driverChosen = hintSet(SDL_HINT_VIDEODRIVER);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
@@ -382,93 +422,95 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     std::string why = SDL_GetError();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "duel: no display is available: %s\n", SDL_GetError());
-      return 1;
+      return;
     }
     std::fprintf(stderr, "duel: gamepads unavailable: %s\n", why.c_str());
   }
+  p.sdlUp = true;
   if (!driverChosen && invisibleDriver(SDL_GetCurrentVideoDriver())) {
     // Without this the game would run on, unseen, for ever.
     std::fprintf(stderr,
                  "duel: no display is available (none answered at DISPLAY or WAYLAND_DISPLAY); "
                  "set SDL_VIDEODRIVER to run without one\n");
-    SDL_Quit();
-    return 1;
+    return;
   }
-  int status = 0;
-  {
-    // Sound on its own: a device that fails must not take the picture with it.
-    SoundOut sound(engine.audio());
+  p.sound = std::make_unique<SoundOut>(engine.audio());
+  p.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                              kWindowHeight, SDL_WINDOW_RESIZABLE);
+  p.renderer = p.window ? makeRenderer(p.window) : nullptr;
+  if (!p.window || !p.renderer) {
+    std::fprintf(stderr, "duel: cannot open the window: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_RenderSetLogicalSize(p.renderer, kWindowWidth, kWindowHeight);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(p.renderer, &info);
+  p.rendererName = info.name ? info.name : "unknown";
+  engine.urls().setHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? makeRenderer(window) : nullptr;
-    if (!window || !renderer) {
-      std::fprintf(stderr, "duel: cannot open the window: %s\n", SDL_GetError());
-      if (window) SDL_DestroyWindow(window);
-      status = 1;
-    } else {
-      SDL_RenderSetLogicalSize(renderer, kWindowWidth, kWindowHeight);
-      SDL_RendererInfo info{};
-      SDL_GetRendererInfo(renderer, &info);
-      engine.urls().setHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-
-      // Draws the large pictures (stage backgrounds, full-screen veils) ahead on
-      // another thread, so that entering a fight does not stall on its stage.
-      std::atomic<bool> stopWarming{false};
-      std::thread warmer([&engine, &stopWarming] {
-        for (SpriteId id : engine.sprites().largerThan(256 * 256)) {
-          for (int i = 0; i < engine.sprites().get(id).imageCount && !stopWarming; ++i)
-            engine.sprites().warmImage(id, i);
-          if (stopWarming) break;
-        }
-      });
-      {
-        Pads pads;
-        sdl::SdlFrameRenderer frames(renderer, engine.sprites(), engine.fonts(), kWindowWidth, kWindowHeight,
-                                     nullptr);
-        // Pixels live in the textures only; the sprite store draws again if asked.
-        frames.setReleaseUploadedImages(true);
-        std::vector<InputEvent> events;
-        DisplayList shown;
-        int shownW = 0, shownH = 0;
-        bool stale = true;
-        bool drawn = false;
-        FrameClock clock(kFramesPerSecond, FrameClock::Clock::now());
-        while (!engine.quitRequested()) {
-          events.clear();
-          pollEvents(pads, frames, events, stale);
-          engine.frame(events);
-
-          int ow = 0, oh = 0;
-          SDL_GetRendererOutputSize(renderer, &ow, &oh);
-          // A picture like the one on screen is not drawn again: a still
-          // screen costs next to nothing.
-          if (stale || ow != shownW || oh != shownH || !(engine.display() == shown)) {
-            frames.setOutputScale(std::min(static_cast<double>(ow) / kWindowWidth,
-                                           static_cast<double>(oh) / kWindowHeight));
-            frames.render(engine.display());
-            SDL_RenderPresent(renderer);
-            shown = engine.display();
-            shownW = ow;
-            shownH = oh;
-            stale = false;
-          }
-          if (!drawn) {
-            drawn = true;
-            std::fprintf(stderr, "duel: first frame drawn (%s)\n", info.name ? info.name : "unknown");
-          }
-          std::this_thread::sleep_until(clock.next(FrameClock::Clock::now()));
-        }
-      }
-      stopWarming = true;
-      warmer.join();
-      engine.urls().setHandler({});
-      SDL_DestroyRenderer(renderer);
-      SDL_DestroyWindow(window);
+  // Draws the large pictures (stage backgrounds, full-screen veils) ahead on
+  // another thread, so that entering a fight does not stall on its stage.
+  p.warmer = std::thread([&engine, &stop = p.stopWarming] {
+    for (SpriteId id : engine.sprites().largerThan(256 * 256)) {
+      for (int i = 0; i < engine.sprites().get(id).imageCount && !stop; ++i) engine.sprites().warmImage(id, i);
+      if (stop) break;
     }
+  });
+  p.pads = std::make_unique<Pads>();
+  p.frames = std::make_unique<sdl::SdlFrameRenderer>(p.renderer, engine.sprites(), engine.fonts(), kWindowWidth,
+                                                     kWindowHeight, nullptr);
+  // Pixels live in the textures only; the sprite store draws again if asked.
+  p.frames->setReleaseUploadedImages(true);
+}
+
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::open() const { return parts_->frames != nullptr; }
+
+void GameWindow::invalidate() { parts_->stale = true; }
+
+bool GameWindow::frame(std::span<const InputEvent> extra) {
+  Parts& p = *parts_;
+  if (!p.frames) return false;
+  p.events.clear();
+  pollEvents(*p.pads, *p.frames, p.events, p.stale);
+  p.events.insert(p.events.end(), extra.begin(), extra.end());
+  p.engine.frame(p.events);
+
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(p.renderer, &ow, &oh);
+  // A picture like the one on screen is not drawn again: a still screen
+  // costs next to nothing.
+  bool drew = false;
+  if (p.stale || ow != p.shownW || oh != p.shownH || !(p.engine.display() == p.shown)) {
+    p.frames->setOutputScale(
+        std::min(static_cast<double>(ow) / kWindowWidth, static_cast<double>(oh) / kWindowHeight));
+    p.frames->render(p.engine.display());
+    SDL_RenderPresent(p.renderer);
+    p.shown = p.engine.display();
+    p.shownW = ow;
+    p.shownH = oh;
+    p.stale = false;
+    drew = true;
   }
-  SDL_Quit();
-  return status;
+  if (!p.drawn) {
+    p.drawn = true;
+    std::fprintf(stderr, "duel: first frame drawn (%s)\n", p.rendererName.c_str());
+    // Made once the player sees the game, long before the fight music is asked for.
+    if (p.sound->on()) p.engine.sounds().makeAhead();
+  }
+  return drew;
+}
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+  GameWindow window(engine, options);
+  if (!window.open()) return 1;
+  FrameClock clock(kFramesPerSecond, FrameClock::Clock::now());
+  while (!engine.quitRequested()) {
+    window.frame();
+    std::this_thread::sleep_until(clock.next(FrameClock::Clock::now()));
+  }
+  return 0;
 }
 
 }  // namespace eng

@@ -4,6 +4,9 @@
 // paced at 30 logic frames per second, with the sound device when there is one.
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
 
 #include "platform/engine.h"
 
@@ -32,6 +35,30 @@ class FrameClock {
   Clock::time_point origin_;
   std::uint64_t frame_ = 0;
   std::uint64_t restarts_ = 0;
+};
+
+// The game's window one frame at a time: runWindow paces it, the benchmarks
+// drive it with scripted input to see what a shown frame costs.
+class GameWindow {
+ public:
+  // Opens the window, its renderer and the sound device for the engine
+  // (already set up and started); see open().
+  GameWindow(Engine& engine, const WindowOptions& options);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // False when there is no display or no window (the reason went to stderr).
+  bool open() const;
+  // The devices' events, then `extra`, make one engine frame, which is shown
+  // when its picture differs from the one on screen. True when it was drawn.
+  bool frame(std::span<const InputEvent> extra = {});
+  // As when the window is uncovered: the next frame is drawn whatever it shows.
+  void invalidate();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 // Runs the engine (already set up and started) until the window is closed or

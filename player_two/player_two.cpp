@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "arena/camera_mode.h"
 #include "fighter/generic_states.h"
-#include "match/camera.h"
 #include "player_two/moves_tables.h"
 #include "player_two/poses.h"
 #include "player_two/specials.h"

@@ -9,15 +9,6 @@
 
 namespace duel {
 
-// The font the screens write in ("font0"), added from the system font when
-// the art has not registered one.
-eng::FontId screenFont(eng::Engine& engine);
-// The text scale that makes that font `pixels` high, in the coordinates drawn in.
-double textScale(eng::Engine& engine, double pixels);
-
-// The sprite by name, or none.
-eng::SpriteId spriteNamed(const eng::Engine& engine, std::string_view name);
-
 // Is the pointer over the instance's picture, or, with no picture, over a
 // w by h rectangle centred on it (pictures have centred origins).
 bool pointerOverPicture(const eng::Engine& engine, const eng::Instance& inst, double w, double h);

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "shell/globals.h"
-#include "shell/rooms.h"
+#include "arena/globals.h"
+#include "arena/rooms.h"
 
 namespace duel {
 

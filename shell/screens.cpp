@@ -1,9 +1,10 @@
 #include "shell/screens.h"
 
-#include "match/fight_rooms.h"
+#include "arena/globals.h"
+#include "arena/pause.h"
+#include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "match/gui.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 #include "shell/selection.h"
 #include "shell/settings.h"
 

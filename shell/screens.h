@@ -153,7 +153,7 @@ void placeCreditsScreen(eng::RoomDef& room);
 void placeMainMenuExtras(eng::RoomDef& room);
 
 // Places every screen of this file, the selection screens and the fight rooms'
-// overlay into the rooms that set-up has added (the room order of shell/rooms.h).
+// overlay into the rooms that set-up has added (the room order of arena/rooms.h).
 void setupScreens(eng::Engine& engine);
 
 }  // namespace duel

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
+#include "arena/screen_text.h"
 #include "fighter/controls.h"
 #include "platform/json.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel {
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 # With "game": only what building and running the game needs.
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev)
-if [ "${1:-}" != game ]; then PACKAGES+=(libgtest-dev libbenchmark-dev xvfb xauth); fi
+if [ "${1:-}" != game ]; then PACKAGES+=(libgtest-dev libbenchmark-dev xvfb xauth ninja-build); fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

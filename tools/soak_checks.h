@@ -1,19 +1,21 @@
 #pragma once
 // The soak's checks, run after every frame of a fight. Each returns a message
 // for the first fault it sees, or an empty string.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "arena/camera_mode.h"
+#include "arena/rooms.h"
 #include "fighter/body.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
-#include "match/hitting.h"
 #include "opponents/opponent.h"
 #include "platform/engine.h"
-#include "shell/rooms.h"
 
 namespace soak {
 
@@ -49,8 +51,12 @@ class FrameChecks {
     if (std::string m = fighter(e, duel::playerOne(e), one_); !m.empty()) return "player one: " + m;
     if (std::string m = fighter(e, duel::opponent(e), two_); !m.empty()) return "opponent: " + m;
     if (std::string m = hitboxLives(e); !m.empty()) return m;
+    if (std::string m = blastPassedThrough(e); !m.empty()) return m;
     return {};
   }
+
+  // Blasts followed in fight rooms so far.
+  std::uint64_t blastsSeen() const { return blastsSeen_; }
 
   // A room restarted (the next tournament fight) or entered fresh starts the counts over.
   void resetFighters() { one_ = two_ = Counts{}; cameraAway_ = 0; }
@@ -109,9 +115,50 @@ class FrameChecks {
     int frames = 0;
   };
 
+  struct Point {
+    double x = 0, y = 0;
+  };
+
+  // A blast still flying whose way in this frame ran through a fighter of the
+  // other side: it went through without meeting it.
+  std::string blastPassedThrough(const eng::Engine& e) {
+    std::unordered_map<std::uint64_t, Point> now;
+    std::string fault;
+    for (int k = 0; k < 4; ++k) {
+      for (const eng::Instance* i : e.all(duel::blastType(static_cast<duel::BlastKind>(k)))) {
+        const auto& b = static_cast<const duel::Blast&>(*i);
+        const auto known = blastsAt_.find(b.id().value());
+        if (known == blastsAt_.end()) ++blastsSeen_;
+        // New in this frame: it has moved once, by the starting speed it was fired with.
+        const Point from = known != blastsAt_.end() ? known->second : Point{b.x - b.hspeed, b.y - b.vspeed};
+        now[b.id().value()] = Point{b.x, b.y};
+        const duel::Fighter* target = b.side == duel::Side::PlayerOne ? static_cast<const duel::Fighter*>(duel::opponent(e))
+                                                                       : duel::playerOne(e);
+        if (fault.empty() && target && crossed(b, from, *target))
+          fault = b.type().name() + " flew from x " + std::to_string(from.x) + " to " + std::to_string(b.x) +
+                  " through " + target->type().name() + " at (" + std::to_string(target->x) + ", " +
+                  std::to_string(target->y) + ") without meeting it";
+      }
+    }
+    blastsAt_ = std::move(now);
+    return fault;
+  }
+
+  // Whether the box the blast swept from `from` to where it is (blasts fly
+  // level) overlaps the body by more than a pixel.
+  static bool crossed(const eng::Instance& blast, Point from, const eng::Instance& body) {
+    const eng::Instance::Shape start = blast.shapeAt(from.x, from.y), end = blast.shape(), b = body.shape();
+    if (!start.present || !end.present || !b.present) return false;
+    const double left = std::min(start.box.left, end.box.left), right = std::max(start.box.right, end.box.right);
+    const double top = std::min(start.box.top, end.box.top), bottom = std::max(start.box.bottom, end.box.bottom);
+    return left < b.box.right - 1 && b.box.left + 1 < right && top < b.box.bottom - 1 && b.box.top + 1 < bottom;
+  }
+
   Counts one_, two_;
   int cameraAway_ = 0;
   std::vector<Seen> hitboxes_;
+  std::unordered_map<std::uint64_t, Point> blastsAt_;
+  std::uint64_t blastsSeen_ = 0;
 };
 
 }  // namespace soak

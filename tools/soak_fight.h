@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 #include "tools/soak_checks.h"
 #include "tools/soak_plan.h"
 
@@ -26,6 +26,7 @@ struct Result {
   std::uint64_t frames = 0;
   int knockOuts = 0;
   int pauses = 0;
+  std::uint64_t blasts = 0;  // followed through the fight
   std::uint64_t failFrame = 0;
   char message[400] = {};
 };
@@ -114,6 +115,7 @@ inline Result runFight(const Plan& plan) {
       setMessage(res, m);
       return res;
     }
+    res.blasts = checks.blastsSeen();
     const bool selection = room == duel::rooms::Character_Select_LocalVS || room == duel::rooms::Character_Select_Tournament;
     const bool menu = room == duel::rooms::MainMenu || room == duel::rooms::Global_Variables;
     if (selection) {

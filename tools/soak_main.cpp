@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
   };
   std::vector<Failure> failures;
   std::uint64_t frames = 0, pauses = 0, knockOutFights = 0, knockOuts = 0, timeLimit = 0, early = 0, skipped = 0;
+  std::uint64_t blasts = 0;
   std::vector<int> skippedOpponents;
   std::vector<soak::Plan> plans;
   for (std::uint64_t k = 0; k < o.fights; ++k) plans.push_back(soak::makePlan(o.seed + k, o.limit));
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
     const soak::Plan& plan = plans[k];
     const Result& r = results[k];
     frames += r.frames;
+    blasts += r.blasts;
     knockOuts += static_cast<std::uint64_t>(r.knockOuts);
     pauses += static_cast<std::uint64_t>(r.pauses);
     switch (r.outcome) {
@@ -277,6 +279,7 @@ int main(int argc, char** argv) {
   std::printf("soak: ended by knock-out %llu (%llu knock-outs), by the time limit and F5 %llu, by an early F5 %llu\n",
               static_cast<unsigned long long>(knockOutFights), static_cast<unsigned long long>(knockOuts),
               static_cast<unsigned long long>(timeLimit), static_cast<unsigned long long>(early));
+  std::printf("soak: %llu blasts followed along their way\n", static_cast<unsigned long long>(blasts));
   if (skipped) {
     std::sort(skippedOpponents.begin(), skippedOpponents.end());
     std::string list;

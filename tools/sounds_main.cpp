@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   for (const art::SoundInfo& info : art::soundList()) {
     const eng::SoundDef def = art::makeSound(info.name);
     const std::string path = (dir / (std::string(info.name) + ".wav")).string();
-    if (!eng::writeWav(path, def.samples, eng::kSampleRate)) {
+    if (!eng::writeWav(path, def.samples.values(), eng::kSampleRate)) {
       std::fprintf(stderr, "could not write %s\n", path.c_str());
       ++failures;
       continue;

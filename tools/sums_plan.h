@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/game.h"
 #include "fighter/fighter_types.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "tools/soak_plan.h"
 
 namespace sums {

@@ -16,7 +16,7 @@
 
 namespace {
 
-// One catalogue for the whole suite: building it makes every sound.
+// One catalogue for the whole suite; its sounds are made as the tests read them.
 class Catalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

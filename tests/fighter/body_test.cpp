@@ -2,6 +2,9 @@
 // on the floor and meets the walls like any other pose, on both sides.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "arena/rooms.h"
+#include "arena/walls.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
@@ -9,8 +12,6 @@
 #include "match/direct_fight.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 
 namespace duel {
 namespace {

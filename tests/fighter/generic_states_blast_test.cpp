@@ -59,6 +59,19 @@ TEST_F(GenericStates, BlastsFiveFramesAfterEntryThenEverySevenWhileHeld) {
   EXPECT_EQ(p1().state, states::PlayerState_Normal);
 }
 
+TEST_F(GenericStates, BlastsHeldAtAnOpponentStandingRightInFrontHurtItEveryOne) {
+  startFight();
+  // Closer than the blast's first 80 px: each one met the opponent on its way out.
+  p1().x = 1070;
+  p2().x = 1100;
+  press(Key::F);
+  step(22);
+  lift(Key::F);
+  EXPECT_EQ(p1().ki, 85);  // three blasts
+  EXPECT_NEAR(p2().hp, 100 - 3 * 0.8, 1e-9);
+  EXPECT_TRUE(blastsOf(engine(), BlastKind::objBullet1).empty());
+}
+
 TEST_F(GenericStates, ExactlyFiveKiFiresOneBlastThenReturns) {
   startFight();
   p1().ki = 5;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

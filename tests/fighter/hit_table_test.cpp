@@ -4,7 +4,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {
@@ -33,11 +33,7 @@ void TestState_Attack5(Fighter&) {}
 class HitTableTest : public FightTest {
  protected:
   void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    const eng::SpriteId body = engine().sprites().require("Fighter1Form0Idle");
-    hero().setSprite(body);
-    foe().setSprite(body);
+    enterFightWithBodies();
     // Side by side, overlapping bodies are not needed: the objects are placed on the victim.
     hero().x = 800;
     foe().x = 1000;

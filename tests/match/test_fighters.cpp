@@ -119,6 +119,14 @@ void FightTest::skipIntro() {
   for (int k = 0; k < 200 && ref().special != CameraMode::Fight; ++k) runner.step();
 }
 
+void FightTest::enterFightWithBodies() {
+  enterFight(rooms::Fight_LocalVS);
+  skipIntro();
+  const eng::SpriteId body = engine().sprites().require("Fighter1Form0Idle");
+  hero().setSprite(body);
+  foe().setSprite(body);
+}
+
 int FightTest::startedCount(std::string_view sound) {
   // A name the game has no sound for would make every "not heard" check pass.
   const eng::SoundId id = runner.engine().sounds().find(sound);

@@ -7,15 +7,16 @@
 #include <array>
 #include <optional>
 
+#include "app/game.h"
+#include "arena/globals.h"
+#include "arena/pause.h"
+#include "arena/rooms.h"
 #include "fighter/controls.h"
 #include "fighter/fighter_types.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace duel::testing {
 
@@ -96,6 +97,9 @@ class FightTest : public ::testing::Test {
                   std::optional<FighterNumber> p2 = fighter_numbers::objIAFighter1);
   // Runs frames until the intro is over (camera mode 0).
   void skipIntro();
+  // The simple match's fight room past its intro, both stand-ins given the
+  // first character's idle body, so that what hits has something to touch.
+  void enterFightWithBodies();
   bool started(std::string_view sound);
   int startedCount(std::string_view sound);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "arena/walls.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fighter/hitting.h"
 #include "fighter/moves.h"
-#include "match/hitting.h"
 #include "opponents/roster.h"
 #include "platform/headless.h"
 #include "tests/same_states.h"

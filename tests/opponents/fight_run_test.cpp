@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "opponents/ia_states.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 #include "tests/opponents/fighter_case_names.h"
 
 namespace duel {

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <set>
 
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
+#include "fighter/hitting.h"
 #include "fighter/moves.h"
 #include "match/fight_rooms.h"
-#include "match/hitting.h"
 #include "opponents/moves_tables.h"
 #include "opponents/poses.h"
 #include "tests/opponents/expected_moves.h"

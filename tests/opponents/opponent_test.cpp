@@ -2,7 +2,7 @@
 
 #include "art/catalogue.h"
 #include "art/image_counts.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include <set>
 #include "tests/opponents/opponent_fight.h"
 
@@ -74,6 +74,30 @@ TEST_F(Opponent, BlastBurstFiresTwiceEndsAfterTwentyFramesAndTheNextDecisionTenL
   EXPECT_EQ(ia().state, states::IAState_Normal);
   runner.step();  // t + 30
   EXPECT_NE(ia().state, states::IAState_Normal);
+}
+
+TEST_F(Opponent, BlastBurstAtPlayerOneStandingRightInFrontHurtsItWithEachBlast) {
+  fight(n::objIAFighter1);
+  standInSlots();
+  ia().setTimer(fighter_timer::kDecision, 0);
+  // Closer than the blast's first 60 px, on either side.
+  for (double side : {-1.0, 1.0}) {
+    SCOPED_TRACE(side);
+    hero().x = ia().x + side * 30;
+    hero().y = ia().y;
+    hero().hp = 100;
+    ia().ki = 100;
+    ia().canShoot = true;
+    ia().setTimer(fighter_timer::kShoot, 0);
+    ia().state = states::IAState_Shoot;
+    for (int k = 0; k < 16; ++k) runner.step();  // the first blast at once, the second 15 frames later
+    EXPECT_EQ(ia().ki, 90);
+    EXPECT_NEAR(hero().hp, 100 - 2 * 0.8, 1e-9);
+    EXPECT_TRUE(engine().all(blastType(side < 0 ? BlastKind::objBullet4 : BlastKind::objBullet3)).empty());
+    ia().state = states::IAState_Normal;
+    ia().setTimer(fighter_timer::kDecision, 0);
+    runner.step();
+  }
 }
 
 TEST_F(Opponent, NextDecisionElevenFramesAfterASpecialHoldEnds) {

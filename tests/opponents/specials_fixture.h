@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "arena/walls.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "opponents/specials.h"
-#include "tests/match/specials_fixture.h"
+#include "tests/fighter/specials_fixture.h"
 #include "tests/opponents/opponent_fight.h"
 
 namespace duel::testing {

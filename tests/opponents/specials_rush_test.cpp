@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 #include "tests/opponents/expected_moves.h"
 #include "tests/opponents/specials_fixture.h"
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "arena/rooms.h"
+#include "arena/walls.h"
 #include "fighter/generic_states.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 #include "tests/opponents/fighter_case_names.h"
 
 namespace duel {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "platform/state_sum.h"
-#include "shell/game.h"
 #include "tests/platform/tool_run.h"
 
 namespace {

@@ -108,6 +108,13 @@ TEST(Headless, BadScriptLinesAreReportedWithTheirNumber) {
       {"1 touch down 0 10 inf\n", "y"},
       {"1 mouse move 1e400 0\n", "x"},
       {"1 mouse move 0 0x10\n", "y"},
+      // A number too large is named so, not called something that is no number.
+      {"1 mouse move 2e6 0\n", "x is out of range (-1000000 to 1000000): \"2e6\""},
+      {"1 mouse move 0 -1000000.5\n", "y is out of range"},
+      {"1 touch down 0 1e400 0\n", "x is out of range"},
+      {"1 touch down 0 0 -3e6\n", "y is out of range"},
+      {"1 touch down 0 1e6e 0\n", "x is not a finite number"},
+      {"1 mouse move inf 0\n", "x is not a finite number"},
       {"1 key down A extra\n", "key down|up"},
       {"1 key down \"Left Shift\n", "quote"},
       {"1 key down \"Left\"Shift\n", "quote"},
@@ -122,11 +129,77 @@ TEST(Headless, BadScriptLinesAreReportedWithTheirNumber) {
 }
 
 TEST(Headless, ABadWordIsQuotedShort) {
-  std::istringstream in("5 key down " + std::string(1'000'000, 'K') + "\n");
+  std::istringstream in("5 key down " + std::string(4000, 'K') + "\n");
   std::vector<eng::ScriptEvent> ev;
   std::string error;
   ASSERT_FALSE(eng::parseScript(in, ev, error));
   EXPECT_EQ(error, "line 1: unknown key \"" + std::string(40, 'K') + "...\"");
+}
+
+// Gives `size` bytes of `fill` and no line break, counting what was taken.
+class EndlessLine : public std::streambuf {
+ public:
+  EndlessLine(std::size_t size, char fill) : left_(size), chunk_(1024, fill) {}
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    const std::size_t n = std::min(left_, chunk_.size());
+    left_ -= n;
+    taken += n;
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  std::size_t left_;
+  std::string chunk_;
+};
+
+TEST(Headless, ALineOver4KiBIsABadLineAndIsNotReadOn) {
+  // 4096 bytes are a line; one more is not.
+  const std::string good = "1 key down A";
+  for (const std::size_t length : {std::size_t{4096}, std::size_t{4097}}) {
+    std::istringstream in("2 key down D\n" + good + std::string(length - good.size(), ' ') + "\n3 key up D\n");
+    std::vector<eng::ScriptEvent> ev;
+    std::string error;
+    if (length == 4096) {
+      EXPECT_TRUE(eng::parseScript(in, ev, error)) << error;
+      EXPECT_EQ(ev.size(), 3u);
+    } else {
+      EXPECT_FALSE(eng::parseScript(in, ev, error));
+      EXPECT_EQ(error, "line 2: longer than 4096 bytes");
+    }
+  }
+  // A file with no line break at all (/dev/zero, say) is refused after its first few KiB.
+  for (const char fill : {'z', '\0'}) {
+    EndlessLine source(std::size_t{64} << 20, fill);
+    std::istream in(&source);
+    std::vector<eng::ScriptEvent> ev;
+    std::string error;
+    EXPECT_FALSE(eng::parseScript(in, ev, error));
+    EXPECT_EQ(error, "line 1: longer than 4096 bytes");
+    EXPECT_LE(source.taken, 8192u);
+  }
+}
+
+TEST(Headless, BytesFrom0x80ShowEscapedInMessages) {
+  EXPECT_EQ(eng::quoteForMessage("caf\xC3\xA9"), "\"caf\\xC3\\xA9\"");
+  EXPECT_EQ(eng::quoteForMessage("a\x9B" "2J\x01"), "\"a\\x9B2J?\"");
+  EXPECT_EQ(eng::textForMessage("/tmp/\xFF\x80/x\ty"), "/tmp/\\xFF\\x80/x?y");
+  // Cut short after 40 bytes of the word, however each shows.
+  EXPECT_EQ(eng::quoteForMessage(std::string(50, '\xE9')), "\"" + [] {
+    std::string s;
+    for (int i = 0; i < 40; ++i) s += "\\xE9";
+    return s;
+  }() + "...\"");
+
+  std::istringstream in("1 key down \xE9\x9B[2J\n");
+  std::vector<eng::ScriptEvent> ev;
+  std::string error;
+  ASSERT_FALSE(eng::parseScript(in, ev, error));
+  EXPECT_EQ(error, "line 1: unknown key \"\\xE9\\x9B[2J\"");
 }
 
 TEST(Headless, QuotedNamesCommentsAndNumbersThatAreFine) {

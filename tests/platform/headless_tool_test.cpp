@@ -64,11 +64,40 @@ TEST_F(HeadlessTool, BadArgumentsStopWithStatusTwoAndSayWhy) {
 }
 
 TEST_F(HeadlessTool, BadScriptLineStopsWithStatusTwoAndItsNumber) {
-  tooltest::writeFile(dir / "script", "# ok\n2 key down A\n3 key down " + std::string(100000, 'Q') + "\n");
+  tooltest::writeFile(dir / "script", "# ok\n2 key down A\n3 key down " + std::string(4000, 'Q') + "\n");
   const auto r = run({"--frames", "5", "--input", (dir / "script").string()});
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_NE(r.err.find("line 3: unknown key \"QQQQ"), std::string::npos) << r.err;
   EXPECT_LT(r.err.size(), 400u);
+}
+
+TEST_F(HeadlessTool, AnEnormousScriptLineIsABadLine) {
+  tooltest::writeFile(dir / "script", "2 key down A\n" + std::string(8 << 20, 'Q') + "\n3 key up A\n");
+  const auto r = run({"--frames", "5", "--input", (dir / "script").string()});
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find("script: line 2: longer than 4096 bytes"), std::string::npos) << r.err;
+  EXPECT_LT(r.err.size(), 400u);
+}
+
+// Whatever bytes a path or a word holds, a message shows those from 0x80 escaped.
+TEST_F(HeadlessTool, MessagesShowBytesFrom0x80Escaped) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{"--frames", "3", "--bogus\xE9\x9B"}, 2, "unknown option \"--bogus\\xE9\\x9B\""},
+      {{"--frames", "\xC3\xA9"}, 2, "not \"\\xC3\\xA9\""},
+      {{"--frames", "3", "--input", (dir / "missing\xE9").string()}, 1, "missing\\xE9"},
+      {{"--frames", "3", "--trace", (dir / "no\x9B" / "t").string()}, 1, "no\\x9B/t"},
+  };
+  for (const Case& c : cases) {
+    const auto r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }))
+        << r.err;
+  }
 }
 
 TEST_F(HeadlessTool, FilesThatCannotBeReadOrWrittenStopWithStatusOne) {

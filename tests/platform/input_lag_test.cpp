@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
+#include "arena/rooms.h"
 #include "fighter/generic_states.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
 #include "platform/render.h"
-#include "shell/game.h"
-#include "shell/rooms.h"
 #include "tests/named_cases.h"
 
 namespace duel {

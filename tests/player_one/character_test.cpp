@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "arena/walls.h"
 #include "art/sounds.h"
 #include "fighter/body.h"
 #include "fighter/generic_states.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "arena/globals.h"
 #include "fighter/generic_states.h"
 #include "player_one/poses.h"
 #include "player_one/slots.h"
-#include "shell/globals.h"
 #include "tests/player_one/expected_rows.h"
 #include "tests/player_one/moves_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "arena/walls.h"
 #include "fighter/generic_states.h"
 #include "match/fight_rooms.h"
 #include "player_one/slots.h"

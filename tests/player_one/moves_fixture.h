@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "arena/rooms.h"
+#include "fighter/hitting.h"
 #include "fighter/moves.h"
 #include "match/camera.h"
-#include "match/hitting.h"
 #include "player_one/moves_tables.h"
-#include "shell/rooms.h"
 #include "tests/player_one/fixture.h"
 
 namespace duel::testing {

@@ -12,7 +12,7 @@
 #include "match/fight_rooms.h"
 #include "player_one/poses.h"
 #include "player_one/specials.h"
-#include "tests/match/specials_fixture.h"
+#include "tests/fighter/specials_fixture.h"
 #include "tests/player_one/moves_fixture.h"
 
 namespace duel::testing {

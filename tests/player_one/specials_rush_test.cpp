@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "arena/walls.h"
 #include "art/sounds.h"
 
 #include "tests/player_one/expected_rows.h"

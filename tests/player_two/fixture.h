@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "opponents/ia_states.h"
 #include "player_two/player_two.h"
 #include "tests/match/test_fighters.h"

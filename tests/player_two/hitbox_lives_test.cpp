@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/game.h"
 #include "fighter/generic_states.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "tests/player_two/specials_fixture.h"
 
 namespace duel::testing {

@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/game.h"
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "fighter/controls.h"
 #include "fighter/fighter_types.h"
 #include "fighter/record.h"
 #include "match/camera.h"
 #include "match/fight_rooms.h"
 #include "platform/headless.h"
-#include "shell/game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 #include "shell/screens.h"
 #include "shell/selection.h"
 #include "tests/match/test_fighters.h"

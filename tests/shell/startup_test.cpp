@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/game.h"
-#include "shell/globals.h"
+#include "app/game.h"
+#include "arena/globals.h"
+#include "arena/rooms.h"
 #include "shell/menu.h"
-#include "shell/rooms.h"
 #include "tests/match/test_fighters.h"
 #include "tests/named_cases.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/game.h"
 #include "match/camera.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "shell/game.h"
 #include "tools/soak_checks.h"
 
 namespace soak {

@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "arena/globals.h"
 
 #include "platform/json.h"
 

@@ -3,8 +3,8 @@
 // trail and lives only while its owner holds, a free projectile flies on by
 // itself, trail pieces last as long as a head of their kind, the hand glow as
 // long as its owner holds; and the clash between the two sides' objects.
+#include "fighter/hitting.h"
 #include "fighter/record.h"
-#include "match/hitting.h"
 
 namespace duel {
 
@@ -21,6 +21,13 @@ Fighter* specialOwner(const eng::Engine& engine, Side side);
 int holdOfHead(int member);
 // PlayerState_Special1Hold / 2Hold, EnemyState_Special1Hold / 2Hold.
 StateRef holdState(Side side, int hold);
+
+// Lays a held beam's body from the hand at (handX, handY) up to where its head
+// starts, as the head would have laid it flying out from the hand, so that the
+// beam is whole from its first frame: no piece reaches back behind the hand and
+// the last lies where the head stands. The pieces take the head's trail image
+// and angle.
+void layBeamBody(SpecialHead& head, double handX, double handY);
 
 // Declares the clash on objSpecial_Parent (the special-move types do this themselves).
 void declareClash(eng::ObjectType& playerOneParent);

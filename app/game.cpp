@@ -1,24 +1,23 @@
-#include "shell/game.h"
+#include "app/game.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "arena/globals.h"
+#include "arena/rooms.h"
+#include "arena/screen_text.h"
+#include "arena/walls.h"
 #include "fighter/generic_states.h"
 #include "fighter/hit_table.h"
-#include "fighter/record.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
+#include "match/fight_rooms.h"
 #include "opponents/opponent.h"
 #include "player_one/moves_tables.h"
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
 #include "player_one/specials.h"
 #include "player_two/player_two.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
-#include "shell/buttons.h"
-#include "shell/globals.h"
 #include "shell/menu.h"
-#include "shell/rooms.h"
 #include "shell/screens.h"
 
 #include "art/catalogue.h"

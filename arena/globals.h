@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fighter/fighter_types.h"
+#include "arena/fighter_number.h"
 #include "platform/engine.h"
 
 namespace duel {

@@ -92,6 +92,7 @@ class Blast : public HittingObject {
   BlastKind kind = BlastKind::objBullet1;
   // +1 flies right (objBullet1, objBullet3), -1 left.
   int direction() const;
+  bool sweeps() const override { return true; }
 
   void onCreate() override;
   void onStep() override;
@@ -106,7 +107,7 @@ Blast& createBlast(eng::Engine& engine, BlastKind kind, double x, double y, doub
 void burstAt(eng::Engine& engine, double x, double y);
 
 // ------------------------------------------------------------------ special-move objects
-// Their behaviour (trail, ties to the holds, the clash) is in match/special_objects.cpp.
+// Their behaviour (trail, ties to the holds, the clash) is in fighter/super_objects.cpp.
 
 enum class SpecialRole { Head, Glow, Aura };
 
@@ -131,6 +132,8 @@ class SpecialHead : public SpecialObject {
   // Gives the head its image: at that image's own rate, except objPlayer1Special2,
   // which keeps the rate it starts with.
   void show(eng::SpriteId image);
+  // A free projectile meets what it flies across; a held beam's trail does that for it.
+  bool sweeps() const override { return !hasAura; }
 
   void onCreate() override;
   void onStep() override;

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/walls.h"
+#include "fighter/hitting.h"
 #include "fighter/record.h"
 #include "match/fight_rooms.h"
-#include "match/hitting.h"
 #include "platform/headless.h"
 
 namespace duel::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fighter/specials.h"
-#include "tests/match/specials_probe.h"
+#include "tests/fighter/specials_probe.h"
 
 namespace duel::testing {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 #include "tests/match/test_fighters.h"
 
 namespace duel::testing {
@@ -32,12 +33,9 @@ void TestState_Spawn(Fighter& f) {
 class HittingTest : public FightTest {
  protected:
   void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    body = engine().sprites().require("Fighter1Form0Idle");
+    enterFightWithBodies();
+    body = hero().sprite();
     shape = engine().sprites().require("Fighter1Form0Hitbox1");
-    hero().setSprite(body);
-    foe().setSprite(body);
   }
 
   // Runs one frame in whose step phase `make` creates its objects, as a move would.
@@ -433,7 +431,8 @@ TEST_F(HittingTest, StandingFighterBlastFliesOverTheFloor) {
     SCOPED_TRACE(k);
     const auto kind = static_cast<BlastKind>(k);
     const double start = k % 2 == 0 ? 80 : -80;
-    const double x = k % 2 == 0 ? 300 : 1600;
+    // From between the two, whose way over eight frames crosses neither fighter.
+    const double x = 900;
     Blast* b = nullptr;
     inStep([&](eng::Engine& e) { b = &createBlast(e, kind, x, kFighterStartY - 5, start); });
     ASSERT_TRUE(b->shape().present);
@@ -459,6 +458,95 @@ TEST_F(HittingTest, BlastReachingTheOtherFighterOnlyGoes) {
   Blast* own = nullptr;
   inStep([&](eng::Engine& e) { own = &createBlast(e, BlastKind::objBullet1, hx, hy - 5, 0); });
   EXPECT_TRUE(own->live());
+}
+
+TEST_F(HittingTest, BlastFiredRightBesideTheOtherFighterHurtsItWithTheBlastRow) {
+  struct Shot {
+    const char* who;
+    Side side;
+    int direction;
+  };
+  const Shot shots[] = {{"player one, right", Side::PlayerOne, +1},
+                        {"player one, left", Side::PlayerOne, -1},
+                        {"opponent, right", Side::Opponent, +1},
+                        {"opponent, left", Side::Opponent, -1}};
+  for (const Shot& c : shots) {
+    // At 0 the two stand on one spot; up to 30 the first movement used to carry the blast past.
+    for (double gap : {0.0, 10.0, 30.0, 60.0}) {
+      SCOPED_TRACE(::testing::Message() << c.who << " at " << gap << " px");
+      while (!bursts().empty()) runner.step();
+      const bool byPlayerOne = c.side == Side::PlayerOne;
+      Fighter& shooter = byPlayerOne ? static_cast<Fighter&>(hero()) : static_cast<Fighter&>(foe());
+      Fighter& victim = byPlayerOne ? static_cast<Fighter&>(foe()) : static_cast<Fighter&>(hero());
+      shooter.x = 900;
+      victim.x = 900 + c.direction * gap;
+      shooter.y = victim.y = kFighterStartY;
+      victim.hp = 100;
+      victim.ki = 100;
+      victim.state = DUEL_STATE(TestState_Normal);
+      g().hp = 100;
+      const BlastKind kind = byPlayerOne ? (c.direction > 0 ? BlastKind::objBullet1 : BlastKind::objBullet2)
+                                         : (c.direction > 0 ? BlastKind::objBullet3 : BlastKind::objBullet4);
+      // As the blast states fire them: 5 px above the shooter, 80 or 60 px in the first frame.
+      const double launch = c.direction * (byPlayerOne ? 80 : 60);
+      inStep([&](eng::Engine& e) { createBlast(e, kind, shooter.x, shooter.y - 5, launch); });
+      EXPECT_FALSE(exists(blastType(kind)));
+      EXPECT_NEAR(victim.hp, 100 - 0.8, kTol);
+      EXPECT_NEAR(victim.ki, 100 + 2, kTol);
+      EXPECT_EQ(victim.state, byPlayerOne ? states::EnemyState_Damage : states::PlayerState_Hurt);
+      EXPECT_NEAR(g().hp, byPlayerOne ? 100 : 100 - 0.8, kTol);
+      // One burst, where the blast met the body: on its way out, on the victim's chest.
+      ASSERT_EQ(bursts().size(), 1u);
+      EXPECT_EQ(bursts()[0].y, victim.y + 45);
+      EXPECT_GE(c.direction * (bursts()[0].x - shooter.x), 0);
+      EXPECT_LE(c.direction * (bursts()[0].x - victim.x), 0);
+    }
+  }
+}
+
+TEST_F(HittingTest, BlockingPlayerOneTakesTheBlockedRowFromABlastFiredBesideIt) {
+  hero().x = 930;
+  foe().x = 900;
+  hero().y = foe().y = kFighterStartY;
+  const double fx = foe().x, fy = foe().y;
+  inStep([&, fx, fy](eng::Engine& e) {
+    hero().state = states::PlayerState_Block;
+    createBlast(e, BlastKind::objBullet3, fx, fy - 5, 60);
+  });
+  EXPECT_FALSE(exists(blastType(BlastKind::objBullet3)));
+  EXPECT_EQ(hero().state, states::PlayerState_BlockDamage);
+  EXPECT_NEAR(hero().hp, 100 - 0.3, kTol);
+  EXPECT_NEAR(g().hp, 100 - 0.3, kTol);
+  EXPECT_NEAR(hero().ki, 100 + 1, kTol);
+  EXPECT_EQ(hero().timer(fighter_timer::kBlockDamage), 10);
+  EXPECT_EQ(bursts().size(), 1u);
+}
+
+TEST_F(HittingTest, OpposingBlastsThatPassEachOtherWithinOneFrameBurst) {
+  // 40 px apart and closing at 60 a frame: they would land 20 px past each other.
+  inStep([&](eng::Engine& e) {
+    createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 30);
+    createBlast(e, BlastKind::objBullet4, kAirX + 40, kAirY, -30);
+  });
+  EXPECT_FALSE(exists(blastType(BlastKind::objBullet1)));
+  EXPECT_FALSE(exists(blastType(BlastKind::objBullet4)));
+  ASSERT_EQ(bursts().size(), 2u);
+  // Each at the other where they met, halfway.
+  for (const eng::Explosion& x : bursts()) {
+    EXPECT_GT(x.x, kAirX + 10);
+    EXPECT_LT(x.x, kAirX + 30);
+    EXPECT_EQ(x.y, kAirY);
+  }
+  EXPECT_LT(std::fabs(bursts()[0].x - bursts()[1].x), 16);
+  // Flying the same way, one overtaking the other, they pass.
+  while (!bursts().empty()) runner.step();
+  inStep([&](eng::Engine& e) {
+    createBlast(e, BlastKind::objBullet1, kAirX, kAirY, 80);
+    createBlast(e, BlastKind::objBullet3, kAirX + 40, kAirY, 30);
+  });
+  EXPECT_TRUE(exists(blastType(BlastKind::objBullet1)));
+  EXPECT_TRUE(exists(blastType(BlastKind::objBullet3)));
+  EXPECT_TRUE(bursts().empty());
 }
 
 // ------------------------------------------------------------------ special-move objects

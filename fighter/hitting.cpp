@@ -1,16 +1,16 @@
-#include "match/hitting.h"
+#include "fighter/hitting.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "arena/camera_mode.h"
+#include "arena/globals.h"
+#include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
-#include "match/camera.h"
-#include "match/fight_rooms.h"
-#include "match/super_objects.h"
-#include "shell/globals.h"
+#include "fighter/super_objects.h"
 
 namespace duel {
 

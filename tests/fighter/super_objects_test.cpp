@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fighter/generic_states.h"
-#include "match/hitting.h"
-#include "match/super_objects.h"
+#include "fighter/hitting.h"
+#include "fighter/super_objects.h"
 #include "tests/match/test_fighters.h"
 #include "tests/named_cases.h"
 
@@ -33,13 +33,7 @@ struct BeamLook {
 
 class SpecialObjectsTest : public FightTest {
  protected:
-  void SetUp() override {
-    enterFight(rooms::Fight_LocalVS);
-    skipIntro();
-    const eng::SpriteId body = sprite("Fighter1Form0Idle");
-    hero().setSprite(body);
-    foe().setSprite(body);
-  }
+  void SetUp() override { enterFightWithBodies(); }
 
   eng::SpriteId sprite(const char* name) { return engine().sprites().require(name); }
   Fighter& owner(Side s) { return s == P1 ? static_cast<Fighter&>(hero()) : static_cast<Fighter&>(foe()); }
@@ -122,8 +116,10 @@ TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
     if (n != c.member) {
       EXPECT_TRUE(pieces(c.side, n).empty()) << n;
     }
-  EXPECT_NEAR(trail.front()->x, x0, kTol);
-  EXPECT_NEAR(trail.front()->y, y0, kTol);
+  // Laid where the head went in its first movement, reaching back over where it began.
+  EXPECT_NEAR(trail.front()->x, x0 + c.look.hspeed, kTol);
+  EXPECT_NEAR(trail.front()->y, y0 + c.look.vspeed, kTol);
+  EXPECT_NE(engine().placeMeeting(beam, x0, y0, specialAuraType(c.side, c.member)), nullptr);
   for (std::size_t k = 0; k < trail.size(); ++k) {
     SCOPED_TRACE(k);
     const auto& piece = static_cast<const SpecialAura&>(*trail[k]);
@@ -135,9 +131,11 @@ TEST_P(HeldBeams, LayOneUnbrokenTrailAndLastOnlyWhileTheirOwnerHolds) {
       EXPECT_TRUE(engine().touching(*trail[k - 1], piece)) << "a gap behind piece " << k;
     }
   }
-  // The newest piece lies less than one flight behind the place where the head came clear of it.
-  EXPECT_LT(std::hypot(beam.x - trail.back()->x, beam.y - trail.back()->y),
-            2 * 24 + std::hypot(c.look.hspeed, c.look.vspeed) + kTol);
+  // The trail reaches up to the head in every frame.
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_NE(engine().placeMeeting(beam, beam.x, beam.y, specialAuraType(c.side, c.member)), nullptr) << k;
+    runner.step();
+  }
 
   // A hit takes the owner out of the hold: the head goes at its next step, its glow with it,
   // and its pieces at theirs.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "arena/pause.h"
 #include "tests/match/test_fighters.h"
-#include "tests/named_cases.h"
 
 namespace duel::testing {
 namespace {
@@ -179,52 +179,6 @@ TEST_F(FightTest, ResumeWithNoFightRoomStoredGoesNowhere) {
   runner.step();
   EXPECT_EQ(engine().room(), rooms::PauseMenu);
 }
-
-struct RefusedCase {
-  const char* name;
-  eng::RoomId room;
-  std::optional<FighterNumber> p1, p2;
-  bool unregisterFoe;
-  eng::RoomId back;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-class RefusedFighters : public FightTest, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(RefusedFighters, FightRoomReturnsToItsSelectionScreen) {
-  const RefusedCase& c = GetParam();
-  if (c.unregisterFoe)
-    for (int n = 16; n < FighterNumber::kCount; ++n) fighterRegistry().set(FighterNumber(n), nullptr);
-  enterFight(c.room, c.p1, c.p2);
-  ASSERT_EQ(engine().room(), c.room);
-  EXPECT_FALSE(engine().exists<objPlayer1>());
-  EXPECT_FALSE(engine().exists<objPlayer2>());
-  EXPECT_FALSE(soundPlaying(engine(), "music2"));
-  runner.step();  // the referee copes with no fighters
-  EXPECT_EQ(engine().room(), c.back);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedFighters,
-    ::testing::Values(
-        RefusedCase{"NoPlayerOnePick", rooms::Fight_LocalVS, std::nullopt, objIAFighter1, false,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"NoOpponentPick", rooms::Fight_LocalVS, objPlayer1Fighter1, std::nullopt, false,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"OpponentNumberForPlayerOne", rooms::Fight_LocalVS, objIAFighter1, objIAFighter2, false,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"PlayerOneNumberForTheOpponent", rooms::Fight_LocalVS, objPlayer1Fighter1, objDashel1, false,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"OutOfRange", rooms::Fight_LocalVS, objPlayer1Fighter1, FighterNumber(40), false,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"OpponentTypeMissing", rooms::Fight_LocalVS, objPlayer1Fighter1, objIAFighter1, true,
-                    rooms::Character_Select_LocalVS},
-        RefusedCase{"TournamentWithoutPick", rooms::Fight_Tournament, std::nullopt, std::nullopt, false,
-                    rooms::Character_Select_Tournament},
-        RefusedCase{"TournamentOpponentsMissing", rooms::Fight_Tournament, objPlayer1Fighter1, std::nullopt, true,
-                    rooms::Character_Select_Tournament}),
-    CaseName{});
 
 }  // namespace
 }  // namespace duel::testing

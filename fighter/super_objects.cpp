@@ -1,5 +1,8 @@
-#include "match/super_objects.h"
+#include "fighter/super_objects.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +29,33 @@ void clash(SpecialObject& own, const SpecialObject& touched) {
   e.takeOutOfPlay(specialParent(touched.side));
 }
 
+SpecialAura& layPiece(const SpecialHead& head, double x, double y) {
+  auto& piece = static_cast<SpecialAura&>(head.engine().create(specialAuraType(head.side, head.pairMember), x, y));
+  piece.setSpriteWithRate(head.aura);
+  piece.auraAngle = head.auraAngle;
+  // Turned at once: it is drawn and touched before its own first step.
+  piece.angle = head.auraAngle;
+  return piece;
+}
+
+// How far `shape`, laid at (x, y), reaches back and ahead along the unit way (ux, uy).
+struct Reach {
+  double back = 0, ahead = 0;
+};
+Reach reachAlong(const eng::Instance::Shape& shape, double x, double y, double ux, double uy) {
+  if (!shape.present) return {};
+  const eng::RectF& b = shape.box;
+  const std::array<double, 8> corners =
+      shape.rotated ? shape.quad : std::array<double, 8>{b.left, b.top, b.right, b.top, b.right, b.bottom, b.left, b.bottom};
+  double lo = 0, hi = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const double along = (corners[2 * k] - x) * ux + (corners[2 * k + 1] - y) * uy;
+    lo = std::min(lo, along);
+    hi = std::max(hi, along);
+  }
+  return {-lo, hi};
+}
+
 }  // namespace
 
 Fighter* specialOwner(const eng::Engine& engine, Side side) {
@@ -48,6 +78,23 @@ StateRef holdState(Side side, int hold) {
 
 // ------------------------------------------------------------------ heads
 
+void layBeamBody(SpecialHead& head, double handX, double handY) {
+  const double wayX = head.x - handX, wayY = head.y - handY;
+  const double length = std::hypot(wayX, wayY);
+  if (!(length > 0) || !head.aura.valid()) return;
+  const double ux = wayX / length, uy = wayY / length;
+  SpecialAura* piece = &layPiece(head, handX, handY);
+  const Reach reach = reachAlong(piece->shape(), handX, handY, ux, uy);
+  const double spacing = reach.back + reach.ahead;
+  // Each piece closes up on the one before; the first ends at the hand.
+  for (double at = std::min(reach.back, length);; at = std::min(at + spacing, length)) {
+    piece->x = handX + ux * at;
+    piece->y = handY + uy * at;
+    if (at >= length || !(spacing > 0)) break;
+    piece = &layPiece(head, handX, handY);
+  }
+}
+
 void SpecialHead::onCreate() {
   setTimer(kHeadLifeTimer, kHeadLifeFrames);
   // In front of its own trail, which is made after it.
@@ -67,15 +114,14 @@ void SpecialHead::onStep() {
   if (!hasAura) return;
   eng::Engine& e = engine();
   const eng::ObjectType& pieces = specialAuraType(side, pairMember);
-  // Laid before the engine moves the head on, so the trail reaches back to where it started.
-  if (!e.placeMeeting(*this, x, y, pieces)) {
-    auto& piece = static_cast<SpecialAura&>(e.create(pieces, x, y));
-    piece.setSpriteWithRate(aura);
-    piece.auraAngle = auraAngle;
-    // Turned at once: it is drawn and touched before its own first step.
-    piece.angle = auraAngle;
+  if (!inHold(specialOwner(e, side), side, holdOfHead(pairMember))) {
+    destroy();
+    return;
   }
-  if (!inHold(specialOwner(e, side), side, holdOfHead(pairMember))) destroy();
+  // Laid where the engine moves the head on to, whenever the head would come
+  // clear of its trail there: the trail always reaches up to the head.
+  const double nextX = x + hspeed, nextY = y + vspeed;
+  if (!e.placeMeeting(*this, nextX, nextY, pieces)) layPiece(*this, nextX, nextY);
 }
 
 void SpecialHead::onTimer(int index) {

@@ -1,0 +1,348 @@
+// Software drawing straight into the target's pixels, where SDL's own
+// software renderer would be several times slower: see-through pictures
+// blended, opaque ones stretched, one-colour veils, and copies cut to the view
+// so that SDL never scales a picture that reaches past the edge.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/sdl_render_impl.h"
+#include "platform/sdl_render_pixels.h"
+
+namespace eng {
+
+namespace sdl {
+
+namespace {
+
+// Scaled copies made ahead are kept to this many pixels (the window area
+// twice over); larger ones are scaled as they are drawn.
+constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
+
+// Part of one axis of an upright copy: texels [src, src + srcLen) shown on
+// pixels [dst, dst + dstLen).
+struct Piece {
+  int src, srcLen, dst, dstLen;
+};
+
+// One axis of a scaled copy of `texels` texels onto pixels [d0, d0 + len),
+// cut to the pixels [c0, c1) that can show. Each texel keeps the pixels it
+// covers uncut (SDL samples pixel i at texel (i + 0.5) * texels / len), so the
+// picture neither moves nor changes proportion; a texel cut by the edge is
+// stretched alone over what shows of it.
+int cutAxis(int texels, int d0, int len, int c0, int c1, Piece (&out)[3]) {
+  if (d0 >= c0 && d0 + len <= c1) {
+    out[0] = Piece{0, texels, d0, len};
+    return 1;
+  }
+  const double step = static_cast<double>(len) / texels;
+  auto edge = [&](int k) {
+    return k >= texels ? d0 + len : d0 + static_cast<int>(std::ceil(k * step - 0.5));
+  };
+  // The texels whose pixels meet [c0, c1).
+  int a = std::clamp(static_cast<int>(std::floor((c0 - d0) / step)) - 1, 0, texels - 1);
+  while (a > 0 && edge(a) > c0) --a;
+  while (a < texels - 1 && edge(a + 1) <= c0) ++a;
+  int b = std::clamp(static_cast<int>(std::ceil((c1 - d0) / step)) + 1, a + 1, texels);
+  while (b < texels && edge(b) < c1) ++b;
+  while (b > a + 1 && edge(b - 1) >= c1) --b;
+  const int lo = std::max(c0, edge(a)), hi = std::min(c1, edge(b));
+  if (hi <= lo) return 0;
+  if (b == a + 1) {
+    out[0] = Piece{a, 1, lo, hi - lo};
+    return 1;
+  }
+  int n = 0;
+  int ma = a, mb = b;
+  if (edge(a) < c0) {
+    out[n++] = Piece{a, 1, lo, edge(a + 1) - lo};
+    ma = a + 1;
+  }
+  const bool rightCut = edge(b) > c1;
+  if (rightCut) mb = b - 1;
+  if (mb > ma) out[n++] = Piece{ma, mb - ma, edge(ma), edge(mb) - edge(ma)};
+  if (rightCut) out[n++] = Piece{b - 1, 1, edge(b - 1), hi - edge(b - 1)};
+  return n;
+}
+
+// Pixel i of len shows texel floor((i + 1/2) * texels / len), in whole numbers.
+int texelUnder(int i, int texels, int len, bool mirrored) {
+  const int t = static_cast<int>((2LL * i + 1) * texels / (2LL * len));
+  return mirrored ? texels - 1 - t : t;
+}
+
+// The first of len pixels whose texel (unmirrored, as texelUnder counts) is t
+// or past it: the least i with (2i + 1) * texels >= 2 * t * len.
+int firstPixelShowing(int t, int texels, int len) {
+  if (t <= 0) return 0;
+  const long long n = 2LL * t * len - texels, d = 2LL * texels;
+  return static_cast<int>(n <= 0 ? 0 : (n + d - 1) / d);
+}
+
+}  // namespace
+
+SDL_Surface* SdlFrameRenderer::pixelsDirectly() {
+  // Only where the drawing area is the surface pixel for pixel (the window at
+  // its own size, or an off-screen target).
+  SDL_Surface* surface = target_;
+  if (!surface)
+    if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(w);
+  if (!surface || surface->w != width_ || surface->h != height_ || surface->format->BytesPerPixel != 4 ||
+      surface->format->Rmask != 0x00FF0000u || surface->format->Gmask != 0x0000FF00u ||
+      surface->format->Bmask != 0x000000FFu)
+    return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != width_ || vp.h != height_) return nullptr;
+  return surface;
+}
+
+void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  if (SDL_Surface* surface = software_ ? pixelsDirectly() : nullptr) {
+    // Blended here in one pass: SDL's translucent fills and copies take
+    // several times as long over a whole screen.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(surface) == 0) {
+      if (a == 255) {
+        for (int y = seen.y; y < seen.y + seen.h; ++y)
+          std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                          seen.x,
+                      seen.w, rgb | 0xFF000000u);
+        SDL_UnlockSurface(surface);
+        return;
+      }
+      pixels::veil(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(seen.y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(seen.x) * 4,
+                   surface->pitch, seen.w, seen.h, pixels::veilOf(rgb, a));
+      SDL_UnlockSurface(surface);
+      return;
+    }
+  }
+  // Tiles of the colour without an alpha channel, copied with the opacity:
+  // SDL blends those several times faster than it fills a translucent rectangle.
+  constexpr int kTile = 128;
+  SDL_Texture*& tile = tiles_[rgb & 0xFFFFFF];
+  if (!tile) {
+    tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTile, kTile);
+    if (!tile) return;
+    std::vector<std::uint32_t> fill(static_cast<std::size_t>(kTile) * kTile, rgb | 0xFF000000u);
+    SDL_UpdateTexture(tile, nullptr, fill.data(), kTile * 4);
+  }
+  SDL_SetTextureBlendMode(tile, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tile, a);
+  for (int y = seen.y; y < seen.y + seen.h; y += kTile)
+    for (int x = seen.x; x < seen.x + seen.w; x += kTile) {
+      SDL_Rect to{x, y, std::min(kTile, seen.x + seen.w - x), std::min(kTile, seen.y + seen.h - y)};
+      SDL_Rect from{0, 0, to.w, to.h};
+      SDL_RenderCopy(renderer_, tile, &from, &to);
+    }
+}
+
+void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 a) {
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, a, surface->format->Amask != 0);
+  for (const SDL_Rect& r : rects) {
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
+    for (int y = seen.y; y < seen.y + seen.h; ++y)
+      pixels::blendFill(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                            seen.x,
+                        seen.w, fill);
+  }
+  SDL_UnlockSurface(surface);
+}
+
+void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip,
+                                           const SDL_Rect& dst, Uint8 alpha) {
+  const bool asDrawn = dst.w == def.width && dst.h == def.height;
+  const bool scaleAhead = !asDrawn && static_cast<long long>(dst.w) * dst.h <= kMaxScaledPixels;
+  const Facts& base = factsOf(c.sprite, image);
+  if (base.empty) return;
+  if (base.uniform) {
+    const std::uint32_t p = base.colour;
+    Uint8 a = static_cast<Uint8>(((p >> 24) * alpha + 127) / 255);
+    if (!stacked_.empty()) {
+      // Each copy lets through what its own opacity leaves of what is under it.
+      double through = 1;
+      for (double k : stacked_) through *= 1 - (p >> 24) / 255.0 * std::clamp(k, 0.0, 1.0);
+      a = alpha8(1 - through);
+    }
+    if (a == 0) return;
+    auto mod = [](std::uint32_t v, std::uint8_t t) { return (v * t + 127) / 255; };
+    const std::uint32_t rgb = 0xFF000000u | (mod((p >> 16) & 0xFF, c.tint.r) << 16) |
+                              (mod((p >> 8) & 0xFF, c.tint.g) << 8) | mod(p & 0xFF, c.tint.b);
+    veil(dst, rgb, a);
+    return;
+  }
+  const bool plain = base.opaque && alpha == 255 && c.tint == kWhite;
+  if (plain && !asDrawn)
+    if (SDL_Surface* surface = pixelsDirectly()) {
+      // Scaled straight into the target: SDL would stretch a picture cut by
+      // the edge texel by texel, and one scaled ahead is held twice.
+      const SpriteTexture* pic = opaquePixels(c.sprite, image);
+      if (pic && veilAfter_.on) {
+        // The veil's pixels the same as the picture's: veiling the texels
+        // first leaves every pixel as veiling them after would.
+        SDL_Rect drawn{}, veiled{};
+        if (SDL_IntersectRect(&dst, &clip_, &drawn) && SDL_IntersectRect(&veilAfter_.rect, &clip_, &veiled) &&
+            SDL_RectEquals(&drawn, &veiled))
+          if (const SpriteTexture* under = veiledPixels(c.sprite, image, *pic, veilAfter_.rgb, veilAfter_.alpha)) {
+            pic = under;
+            veilAfter_.taken = true;
+          }
+      }
+      if (pic) stretchOpaque(surface, *pic, flip, dst);
+      return;
+    }
+  // Opaque pictures stretch fast as they are; see-through ones blend far
+  // faster copied 1:1 from a copy scaled ahead, tint and opacity worked in.
+  const SpriteTexture* st = nullptr;
+  bool inked = false;
+  SDL_Surface* const direct = pixelsDirectly();
+  if (!base.opaque && (scaleAhead || asDrawn)) {
+    const std::uint32_t ink = (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(c.tint.r) << 16) |
+                              (static_cast<std::uint32_t>(c.tint.g) << 8) | c.tint.b;
+    if (direct && !(asDrawn && flip == 0)) {
+      // Blended straight from the picture's own pixels, scaled and mirrored
+      // as they go: one copy serves every size and both ways round, and
+      // little memory is read.
+      const SpriteTexture* pic = spriteTexture(c.sprite, image, 0, 0, 0, ink, true);
+      if (pic && !pic->pixels.empty()) {
+        blendScaled(direct, *pic, flip, dst);
+        return;
+      }
+    }
+    st = spriteTexture(c.sprite, image, flip, asDrawn ? 0 : dst.w, asDrawn ? 0 : dst.h, ink, direct != nullptr);
+    inked = true;
+  } else if (base.opaque && scaleAhead) {
+    // A plain copy is cheaper than a stretch; and cut by the edge, a picture
+    // stretched as it is drawn would land up to a pixel off here and there.
+    st = spriteTexture(c.sprite, image, flip, dst.w, dst.h);
+  }
+  if (!st) st = spriteTexture(c.sprite, image, flip);
+  if (direct && st && inked && !st->pixels.empty() && st->w == dst.w && st->h == dst.h) {
+    // Blended here: several times faster than SDL's copy with blending.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(direct) != 0) return;
+    for (const SDL_Rect& band : st->inked) {
+      SDL_Rect to{dst.x + band.x, dst.y + band.y, band.w, band.h};
+      SDL_Rect seen{};
+      if (!SDL_IntersectRect(&to, &clip_, &seen)) continue;
+      const std::uint32_t* from = st->pixels.data() + static_cast<std::ptrdiff_t>(band.y + seen.y - to.y) * st->w +
+                                  (band.x + seen.x - to.x);
+      std::uint8_t* at = static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(seen.y) * direct->pitch +
+                         static_cast<std::ptrdiff_t>(seen.x) * 4;
+      pixels::blendOver(from, st->w, at, direct->pitch, seen.w, seen.h);
+    }
+    SDL_UnlockSurface(direct);
+    return;
+  }
+  if (!st || !st->texture) return;
+  SDL_SetTextureColorMod(st->texture, inked ? 255 : c.tint.r, inked ? 255 : c.tint.g, inked ? 255 : c.tint.b);
+  SDL_SetTextureAlphaMod(st->texture, inked ? 255 : alpha);
+  SDL_SetTextureBlendMode(st->texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (st->w == dst.w && st->h == dst.h) {
+    for (const SDL_Rect& band : st->inked) {
+      SDL_Rect to{dst.x + band.x, dst.y + band.y, band.w, band.h};
+      SDL_Rect seen{};
+      if (!SDL_IntersectRect(&to, &clip_, &seen)) continue;
+      SDL_Rect from{band.x + seen.x - to.x, band.y + seen.y - to.y, seen.w, seen.h};
+      SDL_RenderCopy(renderer_, st->texture, &from, &seen);
+    }
+    return;
+  }
+  copyCut(st->texture, st->w, st->h, dst);
+}
+
+void SdlFrameRenderer::copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst) {
+  Piece xs[3], ys[3];
+  const int nx = cutAxis(texW, dst.x, dst.w, clip_.x, clip_.x + clip_.w, xs);
+  const int ny = cutAxis(texH, dst.y, dst.h, clip_.y, clip_.y + clip_.h, ys);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      if (xs[i].dstLen <= 0 || ys[j].dstLen <= 0) continue;
+      SDL_Rect src{xs[i].src, ys[j].src, xs[i].srcLen, ys[j].srcLen};
+      SDL_Rect to{xs[i].dst, ys[j].dst, xs[i].dstLen, ys[j].dstLen};
+      SDL_RenderCopy(renderer_, tex, &src, &to);
+    }
+}
+
+void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  std::vector<int>& cols = stretch_.columns;
+  cols.resize(static_cast<std::size_t>(seen.w));
+  for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  stretch_.makeGroups(pic.w);
+  const std::uint32_t* prev = nullptr;
+  int prevTexelRow = -1;
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+                         seen.x;
+    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
+    if (ty == prevTexelRow) {
+      // Scaled up, most rows repeat the one above.
+      std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
+    } else {
+      const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
+      pixels::stretchRow(row, from, stretch_);
+    }
+    prev = row;
+    prevTexelRow = ty;
+  }
+  SDL_UnlockSurface(surface);
+}
+
+void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&dst, &clip_, &seen)) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  std::vector<int>& cols = stretch_.columns;
+  cols.resize(static_cast<std::size_t>(seen.w));
+  for (int k = 0; k < seen.w; ++k)
+    cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  stretch_.makeGroups(pic.w);
+  magnified_.resize(static_cast<std::size_t>(seen.w));
+  const std::vector<SDL_Rect>& bands = pic.inked;
+  int shownRow = -1;  // the texel row in magnified_
+  for (int y = seen.y; y < seen.y + seen.h; ++y) {
+    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
+    // The bands of ink across this texel row, left to right.
+    const auto first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
+    const auto last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
+    if (first == last) continue;
+    if (ty != shownRow) {
+      pixels::stretchRow(magnified_.data(), pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w, stretch_);
+      shownRow = ty;
+    }
+    std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                        static_cast<std::ptrdiff_t>(seen.x) * 4;
+    for (auto band = first; band != last; ++band) {
+      // The pixels showing the band's texels: one run, as columns only go one way.
+      const int from = flipX ? pic.w - band->x - band->w : band->x, to = flipX ? pic.w - band->x : band->x + band->w;
+      const int a = std::clamp(firstPixelShowing(from, pic.w, dst.w) - (seen.x - dst.x), 0, seen.w);
+      const int b = std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w);
+      if (b > a)
+        pixels::blendOver(magnified_.data() + a, seen.w, row + static_cast<std::ptrdiff_t>(a) * 4, surface->pitch, b - a, 1);
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
+}  // namespace sdl
+
+}  // namespace eng
