@@ -10,7 +10,7 @@
 #include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
-#include "fighter/super_objects.h"
+#include "fighter/special_objects.h"
 
 namespace duel {
 

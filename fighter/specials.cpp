@@ -7,7 +7,7 @@
 #include "art/catalogue.h"
 #include "fighter/chest.h"
 #include "fighter/generic_states.h"
-#include "fighter/super_objects.h"
+#include "fighter/special_objects.h"
 
 namespace duel::specials {
 

@@ -12,7 +12,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/specials.h"
-#include "fighter/super_objects.h"
+#include "fighter/special_objects.h"
 #include "opponents/specials.h"
 #include "player_one/specials.h"
 #include "player_two/specials.h"

@@ -6,7 +6,7 @@
 
 #include "fighter/generic_states.h"
 #include "fighter/hitting.h"
-#include "fighter/super_objects.h"
+#include "fighter/special_objects.h"
 #include "tests/match/test_fighters.h"
 #include "tests/named_cases.h"
 

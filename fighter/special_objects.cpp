@@ -1,4 +1,4 @@
-#include "fighter/super_objects.h"
+#include "fighter/special_objects.h"
 
 #include <algorithm>
 #include <array>
