@@ -3,6 +3,7 @@
 #include "arena/globals.h"
 #include "arena/walls.h"
 #include "fighter/generic_states.h"
+#include "fighter/moves_tables.h"
 
 namespace duel::moves {
 
@@ -196,6 +197,24 @@ void requireArt(const eng::Engine& engine, const MeleeRow& row) {
 void requireArt(const eng::Engine& engine, const SideRules& side) {
   engine.sounds().require(side.dashSound);
   engine.sounds().require(side.transformSound);
+}
+
+std::vector<const MeleeRow*> allMeleeRows(const SideTables& tables) {
+  std::vector<const MeleeRow*> out;
+  for (MeleeTable table : kMeleeTables)
+    for (const MeleeRow& row : tables.*table) out.push_back(&row);
+  return out;
+}
+
+void registerStates(const SideTables& tables, void (*add)(StateRef)) {
+  for (const MeleeRow* row : allMeleeRows(tables)) add(stateOf(*row));
+  for (const ChargeRow& row : tables.charges) add(stateOf(row));
+  for (const TransformRow& row : tables.transforms) add(stateOf(row));
+}
+
+void requireArt(const eng::Engine& engine, const SideTables& tables) {
+  for (const MeleeRow* row : allMeleeRows(tables)) requireArt(engine, *row);
+  requireArt(engine, *tables.rules);
 }
 
 }  // namespace duel::moves

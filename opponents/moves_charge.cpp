@@ -46,7 +46,9 @@ constexpr TransformRow kTransformRows[] = {
 
 }  // namespace
 
-std::span<const ChargeRow> chargeRows() { return kChargeRows; }
-std::span<const TransformRow> transformRows() { return kTransformRows; }
+void addCharges(moves::SideTables& t) {
+  t.charges = kChargeRows;
+  t.transforms = kTransformRows;
+}
 
 }  // namespace duel::opponents

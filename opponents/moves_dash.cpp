@@ -83,7 +83,9 @@ constexpr MeleeRow kHit5Rows[] = {
 
 }  // namespace
 
-std::span<const MeleeRow> dashHit4Rows() { return kHit4Rows; }
-std::span<const MeleeRow> dashHit5Rows() { return kHit5Rows; }
+void addDashHits(moves::SideTables& t) {
+  t.hit4 = kHit4Rows;
+  t.hit5 = kHit5Rows;
+}
 
 }  // namespace duel::opponents

@@ -126,9 +126,11 @@ constexpr MeleeRow kDownRows[] = {
 
 }  // namespace
 
-std::span<const MeleeRow> groundHit1Rows() { return kHit1Rows; }
-std::span<const MeleeRow> groundHit2Rows() { return kHit2Rows; }
-std::span<const MeleeRow> groundHit3Rows() { return kHit3Rows; }
-std::span<const MeleeRow> downAttackRows() { return kDownRows; }
+void addGroundHits(moves::SideTables& t) {
+  t.hit1 = kHit1Rows;
+  t.hit2 = kHit2Rows;
+  t.hit3 = kHit3Rows;
+  t.downAttack = kDownRows;
+}
 
 }  // namespace duel::opponents

@@ -1,32 +1,38 @@
 #pragma once
-// The computer opponents' melee moves, charges and transformations: the
-// side's rules and one table per move, a row per state. Characters that hold
-// another's state share its row; the roster's slot plan says who holds which.
-#include <span>
-#include <vector>
-
-#include "fighter/moves.h"
-#include "platform/engine.h"
+// The computer opponents' move tables: their rules and what each moves file adds.
+#include "fighter/generic_states.h"
+#include "fighter/moves_tables.h"
+#include "opponents/ia_states.h"
 
 namespace duel::opponents {
 
-extern const moves::SideRules kOpponentRules;
+// In the header so that the player-two side can start from them.
+inline constexpr moves::SideRules kOpponentRules{
+    .normal = StateRef(&IAState_Normal, "IAState_Normal"),  // the same handle as states::IAState_Normal
+    .other = [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
+    .facing = &facingForOpponentMove,
+    .chainPressed = [](const Fighter& f) { return f.input_attack; },
+    .downAttackPressed = [](const Fighter& f) { return f.input_down && f.input_attack; },
+    .chargeReleased = nullptr,  // a charge lasts until timer 2 ends it
+    .closeUp = CameraMode::FollowOpponent,
+    .dashSound = "soundTeleport",
+    .transformSound = "Player2soundChargeBlueFenn",
+    .soundPriority = 1,
+    .driftPerFacing = 1,
+    .chargeHovers = true,
+    .chargeGain = 1,
+    .transformCost = 100,
+    .placesClearOfFloor = true,
+};
 
-// Ground hits 1 to 3 and the down attack, dash-in hits 4 and 5, air hits 1 to 3.
-std::span<const moves::MeleeRow> groundHit1Rows();
-std::span<const moves::MeleeRow> groundHit2Rows();
-std::span<const moves::MeleeRow> groundHit3Rows();
-std::span<const moves::MeleeRow> downAttackRows();
-std::span<const moves::MeleeRow> dashHit4Rows();
-std::span<const moves::MeleeRow> dashHit5Rows();
-std::span<const moves::MeleeRow> airHit1Rows();
-std::span<const moves::MeleeRow> airHit2Rows();
-std::span<const moves::MeleeRow> airHit3Rows();
-std::span<const moves::ChargeRow> chargeRows();
-std::span<const moves::TransformRow> transformRows();
+const moves::SideTables& moveTables();
 
-// Every melee row of the tables above, in that order.
-std::vector<const moves::MeleeRow*> allMeleeRows();
+// What each moves file adds: ground hits 1 to 3 and the down attack; the
+// dash-in hits 4 and 5; the air hits; the charges and transformations.
+void addGroundHits(moves::SideTables& t);
+void addDashHits(moves::SideTables& t);
+void addAirHits(moves::SideTables& t);
+void addCharges(moves::SideTables& t);
 
 }  // namespace duel::opponents
 

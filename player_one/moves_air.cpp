@@ -120,9 +120,11 @@ constexpr MeleeRow kAir3Rows[] = {
 
 }  // namespace
 
-std::span<const MeleeRow> downAttackRows() { return kDownRows; }
-std::span<const MeleeRow> airHit1Rows() { return kAir1Rows; }
-std::span<const MeleeRow> airHit2Rows() { return kAir2Rows; }
-std::span<const MeleeRow> airHit3Rows() { return kAir3Rows; }
+void addAirHits(moves::SideTables& t) {
+  t.downAttack = kDownRows;
+  t.airHit1 = kAir1Rows;
+  t.airHit2 = kAir2Rows;
+  t.airHit3 = kAir3Rows;
+}
 
 }  // namespace duel::player_one

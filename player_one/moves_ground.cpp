@@ -152,10 +152,12 @@ constexpr MeleeRow kHit5Rows[] = {
 
 }  // namespace
 
-std::span<const MeleeRow> groundHit1Rows() { return kHit1Rows; }
-std::span<const MeleeRow> groundHit2Rows() { return kHit2Rows; }
-std::span<const MeleeRow> groundHit3Rows() { return kHit3Rows; }
-std::span<const MeleeRow> groundHit4Rows() { return kHit4Rows; }
-std::span<const MeleeRow> groundHit5Rows() { return kHit5Rows; }
+void addGroundHits(moves::SideTables& t) {
+  t.hit1 = kHit1Rows;
+  t.hit2 = kHit2Rows;
+  t.hit3 = kHit3Rows;
+  t.hit4 = kHit4Rows;
+  t.hit5 = kHit5Rows;
+}
 
 }  // namespace duel::player_one

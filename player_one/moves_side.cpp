@@ -19,12 +19,15 @@ constinit const moves::SideRules kPlayerOneRules{
     .soundPriority = 1,
 };
 
-std::vector<const moves::MeleeRow*> allMeleeRows() {
-  std::vector<const moves::MeleeRow*> out;
-  for (auto table : {groundHit1Rows(), groundHit2Rows(), groundHit3Rows(), groundHit4Rows(), groundHit5Rows(),
-                     downAttackRows(), airHit1Rows(), airHit2Rows(), airHit3Rows()})
-    for (const moves::MeleeRow& row : table) out.push_back(&row);
-  return out;
+const moves::SideTables& moveTables() {
+  static const moves::SideTables t = [] {
+    moves::SideTables t{.rules = &kPlayerOneRules};
+    addGroundHits(t);
+    addAirHits(t);
+    addCharges(t);
+    return t;
+  }();
+  return t;
 }
 
 }  // namespace duel::player_one
@@ -33,15 +36,8 @@ namespace duel {
 
 using namespace player_one;
 
-void registerPlayerOneMoves() {
-  for (const moves::MeleeRow* row : allMeleeRows()) registerMoveState(moves::stateOf(*row));
-  for (const moves::ChargeRow& row : chargeRows()) registerMoveState(moves::stateOf(row));
-  for (const moves::TransformRow& row : transformRows()) registerMoveState(moves::stateOf(row));
-}
+void registerPlayerOneMoves() { moves::registerStates(moveTables(), &registerMoveState); }
 
-void requireMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow* row : allMeleeRows()) moves::requireArt(engine, *row);
-  moves::requireArt(engine, kPlayerOneRules);
-}
+void requireMoveArt(const eng::Engine& engine) { moves::requireArt(engine, moveTables()); }
 
 }  // namespace duel

@@ -1,32 +1,18 @@
 #pragma once
-// Player one's melee moves, charges and transformations: the side's rules
-// and one table per move, a row per state. Characters that share a state
-// share its row; the slot plan says who holds which.
-#include <span>
-#include <vector>
-
-#include "fighter/moves.h"
-#include "platform/engine.h"
+// Player one's move tables: its rules and what each moves file adds.
+#include "fighter/moves_tables.h"
 
 namespace duel::player_one {
 
 extern const moves::SideRules kPlayerOneRules;
 
-// Ground hits 1 to 5, down attack, air hits 1 to 3.
-std::span<const moves::MeleeRow> groundHit1Rows();
-std::span<const moves::MeleeRow> groundHit2Rows();
-std::span<const moves::MeleeRow> groundHit3Rows();
-std::span<const moves::MeleeRow> groundHit4Rows();
-std::span<const moves::MeleeRow> groundHit5Rows();
-std::span<const moves::MeleeRow> downAttackRows();
-std::span<const moves::MeleeRow> airHit1Rows();
-std::span<const moves::MeleeRow> airHit2Rows();
-std::span<const moves::MeleeRow> airHit3Rows();
-std::span<const moves::ChargeRow> chargeRows();
-std::span<const moves::TransformRow> transformRows();
+const moves::SideTables& moveTables();
 
-// Every melee row of the tables above, in that order.
-std::vector<const moves::MeleeRow*> allMeleeRows();
+// What each moves file adds: ground hits 1 to 5; the down attack and the air
+// hits; the charges and transformations.
+void addGroundHits(moves::SideTables& t);
+void addAirHits(moves::SideTables& t);
+void addCharges(moves::SideTables& t);
 
 }  // namespace duel::player_one
 

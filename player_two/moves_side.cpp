@@ -2,29 +2,21 @@
 // the rows made from the computer twins.
 #include "fighter/controls.h"
 #include "fighter/generic_states.h"
+#include "opponents/moves_tables.h"
 #include "opponents/opponent.h"
 #include "player_two/moves_tables.h"
 
 namespace duel::player_two {
 
-constinit const moves::SideRules kPlayerTwoRules{
-    .normal = states::EnemyState_Normal,
-    .other = [](const eng::Engine& e) -> Fighter* { return playerOne(e); },
-    .facing = &facingForOpponentMove,
-    .chainPressed = [](const Fighter& f) { return f.input_attack; },
-    .downAttackPressed = [](const Fighter& f) { return f.input_down && f.input_attack; },
-    // Right shoulder, Y or L on the device the second player's order picks.
-    .chargeReleased = [](const eng::Engine& e) { return secondPlayerReleased(e.input(), Control::Charge); },
-    .closeUp = CameraMode::FollowOpponent,
-    .dashSound = "soundTeleport",
-    .transformSound = "Player2soundChargeBlueFenn",
-    .soundPriority = 1,
-    .driftPerFacing = 1,
-    .chargeHovers = true,
-    .chargeGain = 0.5,
-    .transformCost = 100,
-    .placesClearOfFloor = true,
-};
+// The computer side's rules but for the normal state, the charge's end and its gain.
+constinit const moves::SideRules kPlayerTwoRules = [] {
+  moves::SideRules r = opponents::kOpponentRules;
+  r.normal = states::EnemyState_Normal;
+  // Right shoulder, Y or L on the device the second player's order picks.
+  r.chargeReleased = [](const eng::Engine& e) { return secondPlayerReleased(e.input(), Control::Charge); };
+  r.chargeGain = 0.5;
+  return r;
+}();
 
 }  // namespace duel::player_two
 
@@ -32,15 +24,8 @@ namespace duel {
 
 using namespace player_two;
 
-void registerPlayerTwoMoves() {
-  for (const moves::MeleeRow& row : meleeRows()) registerOpponentMove(moves::stateOf(row));
-  for (const moves::ChargeRow& row : chargeRows()) registerOpponentMove(moves::stateOf(row));
-  for (const moves::TransformRow& row : transformRows()) registerOpponentMove(moves::stateOf(row));
-}
+void registerPlayerTwoMoves() { moves::registerStates(moveTables(), &registerOpponentMove); }
 
-void requirePlayerTwoMoveArt(const eng::Engine& engine) {
-  for (const moves::MeleeRow& row : meleeRows()) moves::requireArt(engine, row);
-  moves::requireArt(engine, kPlayerTwoRules);
-}
+void requirePlayerTwoMoveArt(const eng::Engine& engine) { moves::requireArt(engine, moveTables()); }
 
 }  // namespace duel

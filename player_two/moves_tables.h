@@ -5,14 +5,15 @@
 #include <span>
 #include <string_view>
 
-#include "fighter/moves.h"
-#include "platform/engine.h"
+#include "fighter/moves_tables.h"
 
 namespace duel::player_two {
 
 extern const moves::SideRules kPlayerTwoRules;
 
-// Every melee row: ground hits 1 to 3, down attack, dash-in hits 4 and 5, air hits 1 to 3.
+const moves::SideTables& moveTables();
+
+// Every melee row, family by family in the order of the combo slots.
 std::span<const moves::MeleeRow> meleeRows();
 std::span<const moves::ChargeRow> chargeRows();
 std::span<const moves::TransformRow> transformRows();

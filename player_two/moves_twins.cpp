@@ -21,6 +21,7 @@ using moves::ChargeRow;
 using moves::Flag;
 using moves::MeleeMove;
 using moves::MeleeRow;
+using moves::SideTables;
 using moves::TransformRow;
 
 namespace {
@@ -43,15 +44,15 @@ constexpr double kDrift = 0.3;
 
 struct Family {
   const MeleeMove* move;
-  std::span<const MeleeRow> (*twins)();
+  moves::MeleeTable table;  // the twins' and these rows'
   std::string_view suffix;
 };
 const Family kFamilies[] = {
-    {&kHit1, &opponents::groundHit1Rows, "Attack"},     {&kHit2, &opponents::groundHit2Rows, "Attack2"},
-    {&kHit3, &opponents::groundHit3Rows, "Attack3"},    {&kHit4, &opponents::dashHit4Rows, "Attack4"},
-    {&kHit5, &opponents::dashHit5Rows, "Attack5"},      {&kDown, &opponents::downAttackRows, "AttackDown"},
-    {&kAir1, &opponents::airHit1Rows, "AirAttack"},     {&kAir2, &opponents::airHit2Rows, "AirAttack2"},
-    {&kAir3, &opponents::airHit3Rows, "AirAttack3"},
+    {&kHit1, &SideTables::hit1, "Attack"},        {&kHit2, &SideTables::hit2, "Attack2"},
+    {&kHit3, &SideTables::hit3, "Attack3"},       {&kHit4, &SideTables::hit4, "Attack4"},
+    {&kHit5, &SideTables::hit5, "Attack5"},       {&kDown, &SideTables::downAttack, "AttackDown"},
+    {&kAir1, &SideTables::airHit1, "AirAttack"},  {&kAir2, &SideTables::airHit2, "AirAttack2"},
+    {&kAir3, &SideTables::airHit3, "AirAttack3"},
 };
 
 // Where one character's move differs from its twin's beyond the side's changes.
@@ -114,6 +115,7 @@ struct Tables {
   std::vector<const ChargeRow*> chargeTwins;
   std::vector<TransformRow> transforms;
   std::vector<const TransformRow*> transformTwins;
+  SideTables sides{.rules = &kPlayerTwoRules};
 };
 
 const Tables& tables() {
@@ -123,10 +125,11 @@ const Tables& tables() {
     // The rows keep views of these names: no reallocation once reserved.
     t.names.reserve(count);
     t.melee.reserve(count);
+    const SideTables& twins = opponents::moveTables();
     for (const Family& fam : kFamilies) {
       for (const PlayerTwoRow& who : playerTwoRoster()) {
         const std::string_view tag = duel::twinOf(who).comboTag;
-        const MeleeRow& twin = find(fam.twins(), "IAState_" + std::string(tag) + std::string(fam.suffix));
+        const MeleeRow& twin = find(twins.*fam.table, "IAState_" + std::string(tag) + std::string(fam.suffix));
         t.names.push_back("EnemyState_" + std::string(tag) + std::string(fam.suffix));
         MeleeRow row = twin;
         row.move = fam.move;
@@ -145,7 +148,7 @@ const Tables& tables() {
       }
     }
     for (const ChargeFrom& c : kCharges) {
-      const ChargeRow& twin = find(opponents::chargeRows(), c.twin);
+      const ChargeRow& twin = find(twins.charges, c.twin);
       ChargeRow row = twin;
       row.side = &kPlayerTwoRules;
       row.state = c.state;
@@ -154,7 +157,7 @@ const Tables& tables() {
       t.chargeTwins.push_back(&twin);
     }
     for (const TransformFrom& c : kTransforms) {
-      const TransformRow& twin = find(opponents::transformRows(), c.twin);
+      const TransformRow& twin = find(twins.transforms, c.twin);
       TransformRow row = twin;
       row.side = &kPlayerTwoRules;
       row.state = c.state;
@@ -162,6 +165,12 @@ const Tables& tables() {
       t.transforms.push_back(row);
       t.transformTwins.push_back(&twin);
     }
+    // Each family's rows stand together, one for each fighter.
+    const std::size_t perFamily = playerTwoRoster().size();
+    for (std::size_t k = 0; k < std::size(kFamilies); ++k)
+      t.sides.*kFamilies[k].table = std::span<const MeleeRow>(t.melee).subspan(k * perFamily, perFamily);
+    t.sides.charges = t.charges;
+    t.sides.transforms = t.transforms;
     return t;
   }();
   return t;
@@ -176,6 +185,7 @@ const Row& twinAt(const std::vector<Row>& rows, const std::vector<const Row*>& t
 
 }  // namespace
 
+const SideTables& moveTables() { return tables().sides; }
 std::span<const MeleeRow> meleeRows() { return tables().melee; }
 std::span<const ChargeRow> chargeRows() { return tables().charges; }
 std::span<const TransformRow> transformRows() { return tables().transforms; }

@@ -327,15 +327,15 @@ constexpr Holds kHolds[] = {
 struct Table {
   const Family* family;
   std::span<const Melee> rows;
-  std::span<const MeleeRow> (*code)();
+  moves::MeleeTable code;
 };
 // In the order of the combo slots.
 const Table kTables[] = {
-    {&kHit1, kHit1Rows, &opponents::groundHit1Rows}, {&kHit2, kHit2Rows, &opponents::groundHit2Rows},
-    {&kHit3, kHit3Rows, &opponents::groundHit3Rows}, {&kHit4, kHit4Rows, &opponents::dashHit4Rows},
-    {&kHit5, kHit5Rows, &opponents::dashHit5Rows},   {&kDown, kDownRows, &opponents::downAttackRows},
-    {&kAir1, kAir1Rows, &opponents::airHit1Rows},    {&kAir2, kAir2Rows, &opponents::airHit2Rows},
-    {&kAir3, kAir3Rows, &opponents::airHit3Rows},
+    {&kHit1, kHit1Rows, &moves::SideTables::hit1},       {&kHit2, kHit2Rows, &moves::SideTables::hit2},
+    {&kHit3, kHit3Rows, &moves::SideTables::hit3},       {&kHit4, kHit4Rows, &moves::SideTables::hit4},
+    {&kHit5, kHit5Rows, &moves::SideTables::hit5},       {&kDown, kDownRows, &moves::SideTables::downAttack},
+    {&kAir1, kAir1Rows, &moves::SideTables::airHit1},    {&kAir2, kAir2Rows, &moves::SideTables::airHit2},
+    {&kAir3, kAir3Rows, &moves::SideTables::airHit3},
 };
 
 constexpr std::string_view kComboMoves[] = {"Attack",     "Attack2",   "Attack3",    "Attack4",   "Attack5",
@@ -363,17 +363,17 @@ std::pair<const Family*, const Melee*> writtenFor(Slot s, std::string_view state
 TEST(OpponentMoveTables, EveryRowIsAsWritten) {
   for (const written::Table& t : written::kTables) {
     SCOPED_TRACE(t.family->name);
-    expectSameStates(t.family->name, t.code(), t.rows);
-    for (const MeleeRow& row : t.code())
+    expectSameStates(t.family->name, opponents::moveTables().*t.code, t.rows);
+    for (const MeleeRow& row : opponents::moveTables().*t.code)
       if (const expected::Melee* want = expected::find(t.rows, row.state))
         expected::expectRow(row, *t.family, *want, opponents::kOpponentRules);
   }
-  expectSameStates("charges", opponents::chargeRows(), written::kCharges);
-  for (const ChargeRow& row : opponents::chargeRows())
+  expectSameStates("charges", opponents::moveTables().charges, written::kCharges);
+  for (const ChargeRow& row : opponents::moveTables().charges)
     if (const expected::Charge* want = expected::find(written::kCharges, row.state))
       expected::expectRow(row, *want, opponents::kOpponentRules);
-  expectSameStates("transformations", opponents::transformRows(), written::kTransforms);
-  for (const TransformRow& row : opponents::transformRows())
+  expectSameStates("transformations", opponents::moveTables().transforms, written::kTransforms);
+  for (const TransformRow& row : opponents::moveTables().transforms)
     if (const expected::Transform* want = expected::find(written::kTransforms, row.state))
       expected::expectRow(row, *want, opponents::kOpponentRules);
 }
@@ -384,7 +384,7 @@ TEST(OpponentMoveTables, EveryNameTheTablesUseExists) {
   art::installArt(engine);
   std::vector<std::string_view> missing;
   std::set<std::string_view> names;
-  for (const MeleeRow* row : opponents::allMeleeRows()) {
+  for (const MeleeRow* row : moves::allMeleeRows(opponents::moveTables())) {
     EXPECT_TRUE(names.insert(row->state).second) << row->state << " has two rows";
     for (const moves::Strike& s : row->strike)
       if (!engine.sprites().find(s.shape).valid()) missing.push_back(s.shape);

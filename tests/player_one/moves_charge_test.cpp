@@ -196,7 +196,7 @@ TEST_F(ChargeTest, ADisconnectedPadHandsTheReleaseOnAndACloseUpLosesIt) {
 }
 
 TEST(PlayerOneChargeTable, EveryRowHasItsExpectations) {
-  expectSameStates("Charge", player_one::chargeRows(), kCharges, Written::OncePerHolder);
+  expectSameStates("Charge", player_one::moveTables().charges, kCharges, Written::OncePerHolder);
 }
 
 // Each character's charge loops in each of its forms.
@@ -239,7 +239,7 @@ constexpr TransformWant kTransforms[] = {
 // clang-format on
 
 TEST(PlayerOneTransformTable, EveryRowHasItsExpectations) {
-  expectSameStates("Transformation", player_one::transformRows(), kTransforms, Written::OncePerHolder);
+  expectSameStates("Transformation", player_one::moveTables().transforms, kTransforms, Written::OncePerHolder);
 }
 
 TEST_F(MovesTest, TransformationTakesTheNewFormOnItsImage) {

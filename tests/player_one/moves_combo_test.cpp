@@ -25,7 +25,7 @@ constexpr Slot kComboSlots[] = {Slot::attack,     Slot::attack2,   Slot::attack3
 // Every move state is a row of one routine, and every character's combo slots hold one.
 TEST_F(MovesTest, SlotsHoldTheRowsOfTheirNames) {
   std::set<std::string_view> names;
-  for (const MeleeRow* row : player_one::allMeleeRows()) EXPECT_TRUE(names.insert(row->state).second) << row->state;
+  for (const MeleeRow* row : moves::allMeleeRows(player_one::moveTables())) EXPECT_TRUE(names.insert(row->state).second) << row->state;
   for (const RosterRow& r : kRoster) {
     PlayerOneCharacter& f = make(r.number);
     for (Slot s : kComboSlots) {

@@ -73,7 +73,7 @@ struct Family {
   bool inAir;
   bool endsCombo;  // combo back to 0 at the end
   std::vector<Want> rows;
-  std::span<const moves::MeleeRow> (*table)();
+  moves::MeleeTable table;
 };
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
@@ -139,7 +139,7 @@ const std::vector<Family>& families() {
           chained("PlayerState_NerithAttack",     {objNerith1},                                                     1,  3,  0, "NerithHitbox1"),
           chained("PlayerState_GullanAttack",     {objGullan1},                                                     2,  4,  0, "GullanHitbox1"),
           chained("PlayerState_WendrelAttack",    {objWendrel1},                                                    1,  3,  0, "WendrelHitbox1"),
-      }, &player_one::groundHit1Rows},
+      }, &moves::SideTables::hit1},
       {"GroundHit2", Slot::attack2, 12, &Fighter::canAttack2, false, false, {
           chained("PlayerState_Fighter1Attack2",   kFighter1sHits,       1, 3,  0, "Fighter1Form0Hitbox2"),
           chained("PlayerState_Fighter2Attack2",   {objPlayer1Fighter2}, 1, 3,  0, {"Fighter2Form0Hitbox2", "Fighter2Form1Hitbox2"}),
@@ -155,7 +155,7 @@ const std::vector<Family>& families() {
           chained("PlayerState_NerithAttack2",     {objNerith1},         1, 3,  0, "NerithHitbox2"),
           chained("PlayerState_GullanAttack2",     {objGullan1},         1, 3,  0, "GullanHitbox2"),
           chained("PlayerState_WendrelAttack2",    {objWendrel1},        1, 3,  0, "WendrelHitbox2"),
-      }, &player_one::groundHit2Rows},
+      }, &moves::SideTables::hit2},
       {"GroundHit3", Slot::attack3, 13, &Fighter::canAttack3, false, false, {
           //   state                            held by                                                           kind                      fwd rate                                shape                                            window
           hit3("PlayerState_Fighter1Attack3",   {objPlayer1Fighter1, objRamselOrn41, objRamselTez1, objPyndor1}, objHitbox2,                0, perSecond(10),                       "Fighter1Form0Hitbox3",                           10),
@@ -171,7 +171,7 @@ const std::vector<Family>& families() {
           hit3("PlayerState_NerithAttack3",     {objNerith1},                                                     objHitbox2,                0, perSecond(10),                       "NerithHitbox3",                                  10),
           hit3("PlayerState_GullanAttack3",     {objGullan1},                                                     objHitbox2,                0, perSecond(10),                       "GullanHitbox3",                                  10),
           hit3("PlayerState_WendrelAttack3",    {objWendrel1},                                                    objHitbox2,                0, perSecond(10),                       "WendrelHitbox3",                                 10),
-      }, &player_one::groundHit3Rows},
+      }, &moves::SideTables::hit3},
       {"GroundHit4", Slot::attack4, 14, nullptr, false, false, {
           //   state                            held by               placement               facing kind                      forward   down shape                                            end window
           hit4("PlayerState_Fighter1Attack4",   kFighter1sHits,       beside(40, 10),         no,  objHitbox3,               16,       0,  "Fighter1Form0Hitbox4",                           3, 10),
@@ -188,7 +188,7 @@ const std::vector<Family>& families() {
           hit4("PlayerState_NerithAttack4",     {objNerith1},         beside(30, 0),          no,  objHitbox4,               10,       0,  "NerithHitbox4",                                  3, 10),
           hit4("PlayerState_GullanAttack4",     {objGullan1},         beside(40, 10),         no,  objHitbox3,               6,        0,  "GullanHitbox4",                                  3, 10),
           hit4("PlayerState_WendrelAttack4",    {objWendrel1},        besideAtOwnHeight(35),  no,  objHitbox4,               16,       0,  "WendrelHitbox4",                                 3, 10),
-      }, &player_one::groundHit4Rows},
+      }, &moves::SideTables::hit4},
       {"GroundHit5", Slot::attack5, 15, nullptr, false, true, {
           //   state                            held by               placement       facing kind                      hit fwd down rate           shape                                            end
           hit5("PlayerState_Fighter1Attack5",   kFighter1sHits,       beside(35, 10), no,  objHitbox4,               1, 10,  0, own,           "Fighter1Form0Hitbox5",                           3),
@@ -205,7 +205,7 @@ const std::vector<Family>& families() {
           hit5("PlayerState_NerithAttack5",     {objNerith1},         beside(35, 0),  no,  objHitbox3,               1, 10,  0, own,           "NerithHitbox5",                                  3),
           hit5("PlayerState_GullanAttack5",     {objGullan1},         onTop(30),      no,  objHitbox3,               1,  0,  0, own,           "GullanHitbox5",                                  3),
           hit5("PlayerState_WendrelAttack5",    {objWendrel1},        onTop(30),      no,  objHitbox3,               1, 10,  0, own,           "WendrelHitbox5",                                 3),
-      }, &player_one::groundHit5Rows},
+      }, &moves::SideTables::hit5},
       {"DownAttack", Slot::attackdown, 16, &Fighter::canAttack, true, false, {
           //   state                                held by               dx  dy  rate               shape                                            drift
           down("PlayerState_Fighter1AttackDown",   kFighter1sHits,       0,  0,  perFrame(1.0 / 3), "Fighter1Form0Hitbox9",                           kSlow),
@@ -222,7 +222,7 @@ const std::vector<Family>& families() {
           down("PlayerState_NerithAttackDown",     {objNerith1},         0,  0,  perSecond(10),     "NerithHitbox9",                                  kSlow),
           down("PlayerState_GullanAttackDown",     {objGullan1},         0,  0,  perSecond(10),     "GullanHitbox4",                                  kSlow),
           down("PlayerState_WendrelAttackDown",    {objWendrel1},        0,  0,  perSecond(10),     "WendrelHitbox5",                                 kSlow),
-      }, &player_one::downAttackRows},
+      }, &moves::SideTables::downAttack},
       {"AirHit1", Slot::airattack, 17, &Fighter::canAttack, true, false, {
           //    state                               held by               dx  rate           shape                                            end
           air12("PlayerState_Fighter1AirAttack",   kFighter1sHits,       10, perFrame(0.4), "Fighter1Form0Hitbox6",                           3),
@@ -239,7 +239,7 @@ const std::vector<Family>& families() {
           air12("PlayerState_NerithAirAttack",     {objNerith1},         10, perSecond(10), "NerithHitbox6",                                  3),
           air12("PlayerState_GullanAirAttack",     {objGullan1},         0,  perSecond(10), "GullanHitbox6",                                  3),
           air12("PlayerState_WendrelAirAttack",    {objWendrel1},        0,  perSecond(10), "WendrelHitbox6",                                 4),
-      }, &player_one::airHit1Rows},
+      }, &moves::SideTables::airHit1},
       {"AirHit2", Slot::airattack2, 18, &Fighter::canAttack2, true, false, {
           air12("PlayerState_Fighter1AirAttack2",   {objPlayer1Fighter1, objRamselOrn41}, 0,  perFrame(0.4), "Fighter1Form0Hitbox7",                           3),
           air12("PlayerState_Fighter2AirAttack2",   {objPlayer1Fighter2},                 0,  perSecond(10), {"Fighter2Form0Hitbox7", "Fighter2Form1Hitbox7"}, 3),
@@ -256,7 +256,7 @@ const std::vector<Family>& families() {
           air12("PlayerState_GullanAirAttack2",     {objGullan1},                         0,  perSecond(10), "GullanHitbox7",                                  3),
           air12("PlayerState_WendrelAirAttack2",    {objWendrel1},                        0,  perSecond(10), "WendrelHitbox7",                                 3),
           air12("PlayerState_PyndorAirAttack2",     {objPyndor1},                         0,  perFrame(0.4), "Fighter1Form0Hitbox8",                           3),
-      }, &player_one::airHit2Rows},
+      }, &moves::SideTables::airHit2},
       {"AirHit3", Slot::airattack3, 19, &Fighter::canAttack3, true, false, {
           //   state                                held by                               kind                      image   dx       rate           shape                                            end
           air3("PlayerState_Fighter1AirAttack3",   {objPlayer1Fighter1, objRamselOrn41}, objHitbox2,               1,      0,       perFrame(0.4), "Fighter1Form0Hitbox8",                           3),
@@ -274,7 +274,7 @@ const std::vector<Family>& families() {
           air3("PlayerState_GullanAirAttack3",     {objGullan1},                         objHitbox2,               1,      0,       perSecond(10), "GullanHitbox8",                                  3),
           air3("PlayerState_WendrelAirAttack3",    {objWendrel1},                        objHitbox3,               1,      0,       perSecond(10), "WendrelHitbox5",                                 3),
           air3("PlayerState_PyndorAirAttack3",     {objPyndor1},                         objHitbox2,               1,      10,      perFrame(0.4), "PyndorHitbox8",                                  3),
-      }, &player_one::airHit3Rows},
+      }, &moves::SideTables::airHit3},
   };
   return all;
 }
@@ -295,7 +295,7 @@ std::vector<std::string> kindsInPlay(const eng::Engine& e) {
 
 TEST(PlayerOneMeleeTables, EveryRowHasItsExpectationsAndEveryCharacterItsMove) {
   for (const Family& f : families()) {
-    expectSameStates(f.name, f.table(), f.rows, Written::OncePerHolder);
+    expectSameStates(f.name, player_one::moveTables().*f.table, f.rows, Written::OncePerHolder);
     std::vector<int> heldBy;
     for (const Want& w : f.rows)
       for (FighterNumber n : w.heldBy) heldBy.push_back(n.value());
