@@ -1,6 +1,7 @@
 // The computer opponents' held beams: a head with its aura trail flies from the
 // hand toward player one, with the beam's body and a flash, while the fighter
 // holds its pose. One row per state.
+#include "fighter/specials_shorthand.h"
 #include "opponents/specials.h"
 
 namespace duel::opponents::specials {
@@ -8,13 +9,7 @@ namespace duel::opponents::specials {
 namespace {
 
 using namespace shared::beams;
-using shared::Entry;
-using shared::Wall;
-constexpr Wall always = Wall::Always;
-constexpr Entry chargeUp = Entry::ChargeUp;
-constexpr Entry none = Entry::None;
-constexpr shared::Release drask = shared::Release::DraskHold;
-constexpr shared::Release thalm = shared::Release::Thalm;
+using namespace shared::shorthand;
 
 // The rows with the charge-up stop it on their release and play the hold sound.
 // clang-format off

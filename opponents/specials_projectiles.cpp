@@ -1,22 +1,14 @@
 // The computer opponents' free projectiles: one head thrown toward player one,
 // from where the fighter stands, from above and beyond player one, from beyond
 // it at the fighter's own height, or after a step in front of it. One row per state.
+#include "fighter/specials_shorthand.h"
 #include "opponents/specials.h"
 
 namespace duel::opponents::specials {
 
 namespace {
 
-using shared::Entry;
-using shared::kAbove;
-using shared::kMirrored;
-using shared::kMirroredUpsideDown;
-using shared::Wall;
-constexpr Wall always = Wall::Always;
-constexpr Entry chargeUp = Entry::ChargeUp;
-constexpr Entry none = Entry::None;
-constexpr shared::Release drask = shared::Release::DraskHold;
-constexpr shared::Release thalm = shared::Release::Thalm;
+using namespace shared::shorthand;
 
 // clang-format off
 constexpr shared::ProjectileRow kProjectileRows[] = {

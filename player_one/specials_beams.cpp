@@ -1,5 +1,6 @@
 // Player one's held beams: a head with its aura trail flies from the hand,
 // with a hand glow, while the fighter holds its pose. One row per state.
+#include "fighter/specials_shorthand.h"
 #include "player_one/specials.h"
 
 namespace duel::player_one::specials {
@@ -7,11 +8,7 @@ namespace duel::player_one::specials {
 namespace {
 
 using namespace shared::beams;
-using shared::Entry;
-constexpr Entry none = Entry::None;
-constexpr Entry chargeUp = Entry::ChargeUp;
-constexpr Entry teleport = Entry::TeleportSet;
-constexpr shared::Release drask = shared::Release::DraskHold;
+using namespace shared::shorthand;
 
 // Every one stops the charge-up on its release and plays the hold sound.
 // clang-format off

@@ -1,24 +1,14 @@
 // Player one's projectile specials: a free projectile thrown from where the
 // fighter stands, from above and beyond the opponent, from beyond it at the
 // fighter's own height, or after a dash in front of it. One row per state.
+#include "fighter/specials_shorthand.h"
 #include "player_one/specials.h"
 
 namespace duel::player_one::specials {
 
 namespace {
 
-using shared::Entry;
-using shared::kAbove;
-using shared::kMirrored;
-using shared::kMirroredUpsideDown;
-using shared::kUpsideDown;
-using shared::Stop;
-constexpr Stop xOnly = Stop::XOnly;
-constexpr Entry none = Entry::None;
-constexpr Entry chargeUp = Entry::ChargeUp;
-constexpr Entry teleport = Entry::TeleportSet;
-constexpr shared::Release drask = shared::Release::DraskHold;
-constexpr shared::Release thalm = shared::Release::Thalm;
+using namespace shared::shorthand;
 
 // ownHoldSound: player one's own hold sound after the head.
 // clang-format off
