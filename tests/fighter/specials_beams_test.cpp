@@ -10,17 +10,14 @@
 
 #include "art/catalogue.h"
 #include "art/sounds.h"
-#include "tests/player_one/specials_fixture.h"
-#include "tests/player_two/specials_fixture.h"
+#include "tests/fighter/specials_sides.h"
 #include "tests/same_states.h"
 
 namespace duel::testing {
 namespace {
 
 using namespace fighter_numbers;
-using specials::Wall;
-
-enum class SideOf { PlayerOne, Opponent, PlayerTwo };
+using namespace side_tables;
 
 struct BeamCase {
   SideOf side;
@@ -42,18 +39,6 @@ struct BeamCase {
   bool jumpsFirst = false;  // beside the other fighter on image 5, 90 px on at the release
 };
 
-constexpr SideOf P1 = SideOf::PlayerOne;
-constexpr SideOf IA = SideOf::Opponent;
-constexpr SideOf P2 = SideOf::PlayerTwo;
-constexpr Sounds none = Sounds::none;
-constexpr Sounds chargeUp = Sounds::chargeUp;
-constexpr Sounds teleport = Sounds::teleportSet;
-constexpr std::string_view drask = "soundDraskHold";
-constexpr std::string_view thalm = "soundThalm";
-constexpr bool yes = true;
-constexpr bool no = false;
-constexpr Wall whileNone = Wall::WhileNone;
-constexpr Wall always = Wall::Always;
 constexpr double mirrored = -1;
 constexpr double own = 1;
 
@@ -92,22 +77,7 @@ const BeamCase kBeams[] = {
 };
 // clang-format on
 
-std::string sideName(SideOf s) {
-  switch (s) {
-    case SideOf::PlayerOne: return "PlayerOne";
-    case SideOf::Opponent: return "Opponent";
-    case SideOf::PlayerTwo: return "PlayerTwo";
-  }
-  return "";
-}
-
 void PrintTo(const BeamCase& c, std::ostream* os) { *os << sideName(c.side) << " " << c.state; }
-
-// "PlayerOne_Fighter1Form0Special1".
-std::string caseName(const ::testing::TestParamInfo<BeamCase>& info) {
-  const std::string_view state = info.param.state;
-  return sideName(info.param.side) + "_" + std::string(state.substr(state.find('_') + 1));
-}
 
 std::vector<BeamCase> casesOf(SideOf side) {
   std::vector<BeamCase> out;
@@ -116,77 +86,13 @@ std::vector<BeamCase> casesOf(SideOf side) {
   return out;
 }
 
-// Player one's pairs start with the right-hand head, the opponent side's with the left.
-int memberOf(SideOf side, int pair, bool right) {
-  const bool first = right == (side == SideOf::PlayerOne);
-  return (pair == 1 ? 1 : 3) + (first ? 0 : 1);
-}
-StateRef holdOf(SideOf side, int pair) {
-  if (side == SideOf::PlayerOne) return pair == 1 ? states::PlayerState_Special1Hold : states::PlayerState_Special2Hold;
-  return pair == 1 ? states::EnemyState_Special1Hold : states::EnemyState_Special2Hold;
-}
-CameraMode closeUpOf(SideOf side) {
-  return side == SideOf::PlayerOne ? CameraMode::FollowPlayerOne : CameraMode::FollowOpponent;
-}
-
-// Each side's fight, opened for the beam check: the user holds the row's
-// special and the other fighter stands 400 px to its right or left.
-class PlayerOneFight : public SpecialsTest {
- public:
-  void TestBody() override {}
-  void start(const BeamCase& c, bool right) {
-    SpecialsTest::begin(held(c.heldBy, c.form, c.pair), c.state, right ? 1100 : 300);
-    foeWithoutBody();
-    probe_.forgetSounds();
-  }
-  using SpecialsTest::engine;
-  using SpecialsTest::glow;
-  using SpecialsTest::head;
-  using SpecialsTest::headCount;
-  using SpecialsTest::imageBefore;
-  using SpecialsTest::insideWall;
-  using SpecialsTest::lastFrameStarted;
-  using SpecialsTest::lastImage;
-  using SpecialsTest::name;
-  using SpecialsTest::runSpecial;
-  using SpecialsTest::startedInAll;
-  using SpecialsTest::step;
-  using SpecialsTest::user;
-};
-
-template <class Fixture>
-class OpponentSideFight : public Fixture {
- public:
-  void TestBody() override {}
-  void start(const BeamCase& c, bool right) {
-    const auto h = this->holderOf(c.state);
-    ASSERT_TRUE(h) << c.state;
-    EXPECT_EQ(h->number, c.heldBy) << "held by";
-    EXPECT_EQ(h->form, c.form) << "in form";
-    this->begin(c.state, right ? 400 : -400);
-  }
-  using Fixture::engine;
-  using Fixture::glow;
-  using Fixture::head;
-  using Fixture::headCount;
-  using Fixture::imageBefore;
-  using Fixture::insideWall;
-  using Fixture::lastFrameStarted;
-  using Fixture::lastImage;
-  using Fixture::name;
-  using Fixture::runSpecial;
-  using Fixture::startedInAll;
-  using Fixture::step;
-  using Fixture::user;
-};
-
 constexpr double kTol = 1e-6;
 
 template <class Fight>
 void expectRelease(Fight& fight, const BeamCase& c) {
   for (bool right : {true, false}) {
     SCOPED_TRACE(right ? "the other fighter to the right" : "the other fighter to the left");
-    fight.start(c, right);
+    fight.start(c.heldBy, c.form, c.pair, c.state, right);
     if (::testing::Test::HasFatalFailure()) return;
     fight.runSpecial();
     Fighter& f = fight.user();
@@ -237,26 +143,10 @@ class HeldBeamRows : public ::testing::TestWithParam<BeamCase> {};
 
 TEST_P(HeldBeamRows, ReleaseFrameHeadGlowTrailFlashAndKi) {
   const BeamCase& c = GetParam();
-  switch (c.side) {
-    case SideOf::PlayerOne: {
-      PlayerOneFight fight;
-      expectRelease(fight, c);
-      break;
-    }
-    case SideOf::Opponent: {
-      OpponentSideFight<OpponentSpecials> fight;
-      expectRelease(fight, c);
-      break;
-    }
-    case SideOf::PlayerTwo: {
-      OpponentSideFight<PlayerTwoSpecials> fight;
-      expectRelease(fight, c);
-      break;
-    }
-  }
+  inFightOf(c, [&](auto& fight) { expectRelease(fight, c); });
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySide, HeldBeamRows, ::testing::ValuesIn(kBeams), caseName);
+INSTANTIATE_TEST_SUITE_P(EverySide, HeldBeamRows, ::testing::ValuesIn(kBeams), SideAndStateName());
 
 // Every held beam of the game is in the table, and the reverse; the computer
 // RamselTez's leap has a test of its own.

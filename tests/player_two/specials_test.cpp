@@ -55,80 +55,6 @@ constexpr Place step = Place::DashIn;
 constexpr Release hold = Release::DraskHold;
 constexpr Release thalm = Release::Thalm;
 
-// The free projectiles written out whole (H and V, DX and DY in the head's
-// own terms: the right-hand head's; the left one takes -H and -DX).
-struct ProjectileCase {
-  std::string_view state;
-  int slot;  // pose and hold
-  int pair;  // the heads thrown
-  Place placement;
-  double step;
-  double release;
-  Wall wall;
-  Entry charge;
-  Release sound;
-  double dx, dy, sx, sy;
-  std::string_view sprite;
-  double leftX, leftY;  // the left head's mirror scales
-  bool ownScale;        // both heads take the fighter's
-  double still;         // -1: animates
-  bool flash;
-  bool spends;
-};
-
-// clang-format off
-constexpr ProjectileCase kProjectiles[] = {
-    // state                            slot pair placement K  F   wall       charge sound  DX  DY   H   V    sprite                   left x, y  own    still flash  ki
-    {"EnemyState_Fighter1Form0Special2", 2, 2, above, 0,  13, whileNone, drask, hold,  10, -10, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
-    {"EnemyState_Fighter2Form0Special1", 1, 1, stays, 0,   6, always,    none,  thalm, 10,   0, 11,   0, "sFighter2Special",      1,  1, false, -1, false, true},
-    {"EnemyState_Fighter2Form0Special2", 2, 2, above, 0,   7, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
-    {"EnemyState_Fighter2Form1Special1", 1, 1, stays, 0,   5, always,    none,  thalm, 10,   0, 11,   0, "sFighter2Special",      1,  1, false, -1, false, true},
-    {"EnemyState_QuenlarIxaSpecial2",    2, 2, step,  45, 10, whileNone, drask, hold,  10, -10, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
-    {"EnemyState_DashelSpecial1",        1, 2, above, 0,  10, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
-    {"EnemyState_TorvikIxaSpecial2",     2, 2, above, 0,  10, always,    none,  thalm, 20,  -6, 18,  15, "Solmara",               1,  1, false, -1, true,  true},
-    {"EnemyState_OrbecSpecial1",         1, 1, stays, 0,   7, always,    drask, hold,  10,  -6, 18, -15, "sFighter2Special",     -1, -1, false, -1, false, true},
-    {"EnemyState_OrbecSpecial2",         2, 2, stays, 0,   1, always,    none,  thalm,  0,   0,  0,   0, "OrbecSpecial2",         1,  1, true,   4, false, false},
-    {"EnemyState_LucraneForm0Special1",  1, 1, stays, 0,   7, always,    drask, hold,  10,  -6, 18,   0, "sFighter2Special",     -1, -1, false, -1, false, true},
-    {"EnemyState_LucraneForm1Special1",  1, 1, above, 0,   6, always,    drask, thalm, 20,  -6, 18,  15, "sFighter2Special2",     1,  1, false, -1, true,  true},
-    {"EnemyState_LucraneForm1Special2",  2, 2, stays, 0,   9, always,    none,  thalm,  0,  20, 18,   0, "LucraneSpecialAttack2", -1,  1, false,  4, false, false},
-};
-// clang-format on
-
-TEST(PlayerTwoSpecialRows, ProjectilesAreAsWritten) {
-  expectSameStates("free projectiles", ps::projectileRows(), kProjectiles);
-  for (const specials::ProjectileRow& r : ps::projectileRows()) {
-    const ProjectileCase* c = expected::find(kProjectiles, r.state);
-    if (!c) continue;
-    SCOPED_TRACE(r.state);
-    ASSERT_NE(os::projectileRow(ps::twinOf(r.state)), nullptr) << "made from no computer row";
-    EXPECT_EQ(r.rules, &ps::rules());
-    EXPECT_EQ(r.slot, c->slot) << "pose and hold";
-    EXPECT_EQ(r.pair, c->pair) << "pair thrown";
-    EXPECT_EQ(r.placement.how, c->placement);
-    if (c->placement == Place::DashIn) {
-      EXPECT_EQ(r.placement.across, c->step);
-    }
-    EXPECT_EQ(r.release, c->release) << "release image";
-    EXPECT_FALSE(r.cameraBack && r.rules->cameraAtRelease) << "camera back at the release";
-    EXPECT_EQ(r.wall, c->wall) << "objSpecialWall";
-    EXPECT_EQ(r.entry, c->charge) << "charge-up sound";
-    EXPECT_EQ(r.sound, c->sound) << "release sound";
-    EXPECT_EQ(r.shot.dx, c->dx);
-    EXPECT_EQ(r.shot.dy, c->dy);
-    EXPECT_EQ(r.shot.sx, c->sx);
-    EXPECT_EQ(r.shot.sy, c->sy);
-    EXPECT_EQ(r.shot.sprite, c->sprite);
-    EXPECT_EQ(r.shot.right.x, 1);
-    EXPECT_EQ(r.shot.right.y, 1);
-    EXPECT_EQ(r.shot.left.x, c->leftX);
-    EXPECT_EQ(r.shot.left.y, c->leftY);
-    EXPECT_EQ(r.shot.fightersOwnScale, c->ownScale);
-    EXPECT_EQ(r.shot.stillOn, c->still < 0 ? std::nullopt : std::optional(c->still));
-    EXPECT_EQ(r.shot.flash, c->flash);
-    EXPECT_EQ(r.spends, c->spends) << "ki spent";
-  }
-}
-
 // The rushes' frame written out; none dashes or places itself as its twin does.
 struct RushFrame {
   std::string_view state;
@@ -190,37 +116,9 @@ TEST_F(PlayerTwoSpecials, EverySpecialSlotIsFilledAndItsPoseIsLongEnough) {
   EXPECT_EQ(shared.row<specials::BeamRow>(), os::beamRow("EnemyState_Fighter1Form1Special1"));
 }
 
-// ------------------------------------------------------------------ held beams and projectiles in play
+// ------------------------------------------------------------------ projectiles in play
 
-void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.state; }
-
-class PlayerTwoProjectiles : public PlayerTwoSpecials, public ::testing::WithParamInterface<ProjectileCase> {};
-
-TEST_P(PlayerTwoProjectiles, ThrowsAtTheTablesSpeedsAndKeepsTheCameraToTheHold) {
-  const ProjectileCase& c = GetParam();
-  begin(c.state, -300);
-  bodiless(hero());
-  runSpecial();
-  ComputerOpponent& f = ia();
-  EXPECT_GE(lastImage(), c.release - kTol);
-  EXPECT_LT(imageBefore(), c.release - kTol);
-  EXPECT_DOUBLE_EQ(f.ki, c.spends ? 0 : 100);
-  EXPECT_EQ(ref().special, CameraMode::FollowOpponent);
-  ASSERT_EQ(headCount(), 1);
-  SpecialHead* h = nullptr;
-  for (int m = 1; m <= 4 && !h; ++m) h = head(m);
-  ASSERT_NE(h, nullptr);
-  EXPECT_FALSE(h->hasAura);
-  const bool right = !(hero().x < f.x - kTol);
-  EXPECT_DOUBLE_EQ(h->hspeed, (right ? 1 : -1) * c.sx);
-  EXPECT_DOUBLE_EQ(h->vspeed, c.sy);
-  EXPECT_DOUBLE_EQ(h->y - h->vspeed, f.y + c.dy + kChest);
-  step();
-  EXPECT_EQ(ref().special, CameraMode::Fight);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, PlayerTwoProjectiles, ::testing::ValuesIn(kProjectiles),
-                         [](const auto& info) { return std::string(info.param.state.substr(11)); });
+// Every side's free-projectile rows are run in one table: tests/fighter/specials_projectiles_test.cpp.
 
 // The twin's head flies level from the fighter's height; this one drops from 10 px above it.
 TEST_F(PlayerTwoSpecials, QuenlarSpecial2StepsCloserAndItsHeadFalls) {
