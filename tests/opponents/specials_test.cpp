@@ -10,8 +10,6 @@ namespace {
 
 namespace n = fighter_numbers;
 
-constexpr double kTol = 1e-6;
-
 // Every slot of every computer opponent holds its move, and every special's
 // pose has more images than the special waits for.
 TEST_F(OpponentSpecials, EverySlotIsFilledAndEveryPoseReachesItsLastImage) {

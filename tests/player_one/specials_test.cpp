@@ -8,10 +8,7 @@
 namespace duel::testing {
 namespace {
 
-using specials::BeamRow;
 using specials::ProjectileRow;
-
-constexpr std::string_view kSound2 = art::kSpecialSound2;
 
 // Every special slot of every character is filled, and every pose waits for images it has.
 TEST_F(SpecialsTest, EverySpecialSlotIsFilledAndItsPoseReachesItsLastImage) {
@@ -57,11 +54,6 @@ TEST_F(SpecialsTest, GullanBorrowsAProjectileAndWendrelsSecondSpecial) {
 // ------------------------------------------------------------------ held beams
 
 using namespace fighter_numbers;
-constexpr bool yes = true;
-constexpr bool no = false;
-constexpr Sounds none = Sounds::none;
-constexpr Sounds chargeUp = Sounds::chargeUp;
-constexpr Sounds teleport = Sounds::teleportSet;
 
 // Every side's held-beam rows are run in one table: tests/fighter/specials_beams_test.cpp.
 

@@ -16,11 +16,9 @@ constexpr double kTol = 1e-6;
 // ------------------------------------------------------------------ the rows as written
 
 using specials::Entry;
-using specials::Release;
 using specials::Wall;
 constexpr Wall whileNone = Wall::WhileNone;
 constexpr Wall always = Wall::Always;
-constexpr Entry drask = Entry::ChargeUp;
 constexpr Entry none = Entry::None;
 
 // Every side's held-beam rows are run in one table: tests/fighter/specials_beams_test.cpp.
@@ -48,12 +46,6 @@ TEST(PlayerTwoSpecialRows, TheSidesRulesDifferFromTheTwinsOnlyWhereTheyShould) {
   EXPECT_EQ(p2.levelAimsRight, ia.levelAimsRight);
 }
 
-using specials::Place;
-constexpr Place stays = Place::Stays;
-constexpr Place above = Place::Above;
-constexpr Place step = Place::DashIn;
-constexpr Release hold = Release::DraskHold;
-constexpr Release thalm = Release::Thalm;
 
 // The rushes' frame written out; none dashes or places itself as its twin does.
 struct RushFrame {
