@@ -39,6 +39,10 @@ inline constexpr int kThumbHeight = 90;
 // first of each pair points left). Empty for any other number.
 std::string_view trailSprite(int number);
 
+// A blast's picture hangs this far below its origin, never turned: made where
+// a fighter's step says, it shows at the fighter's chest height.
+inline constexpr double kBlastBelowOrigin = 40;
+
 // Sprites the catalogue names for objects of the game.
 namespace names {
 inline constexpr std::string_view kHandGlow = "sSpecialGlow";  // objPlayer1Special / objPlayer2Special's own

@@ -3,7 +3,7 @@
 //
 // Heads, glows and trail pieces are centred on their origin: the moves turn
 // them (diagonal beams, glows fired left), so any offset would swing away.
-// Blasts and hit sparks are never turned; they hang their picture 40 px below
+// Blasts are never turned; they hang their picture kBlastBelowOrigin px below
 // the origin, at chest height of a fighter whose origin is above its head.
 #include <cmath>
 #include <numbers>
@@ -17,7 +17,6 @@ namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kChest = 40;  // how far below the origin a blast sits
 
 struct Energy {
   Argb core, mid, outer;
@@ -254,7 +253,7 @@ void bolts(Canvas& c, int image, const Energy& e) {
 // --- blasts and effects --------------------------------------------------------------
 
 void blast(Canvas& c, int image, const Energy& e) {
-  const double y = kChest;
+  const double y = kBlastBelowOrigin;
   for (int k = 3; k >= 1; --k) c.fillCircle({-k * 5.0, y}, 7 - k * 1.4, Paint::solid(fade(e.mid, 0.5 - 0.1 * k)));
   orb(c, {2, y}, 7 + (image % 2), e, 1.7);
 }
@@ -412,7 +411,7 @@ std::vector<Effect> effectTable() {
     const bool playerOne = k < 2;
     const bool left = k % 2 == 1;
     const Energy e = playerOne ? kCyan : kOrange;
-    t.push_back({std::string(names::kBullet[k]), 40, 64, 20, 8, 2, {-8, kChest - 8, 8, kChest + 8}, 0.5,
+    t.push_back({std::string(names::kBullet[k]), 40, 64, 20, 8, 2, {-8, kBlastBelowOrigin - 8, 8, kBlastBelowOrigin + 8}, 0.5,
                  [e, left](Canvas& c, int i) {
                    centre(c, 20, 8, left);
                    blast(c, i, e);

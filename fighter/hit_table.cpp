@@ -6,7 +6,7 @@
 #include "arena/camera_mode.h"
 #include "arena/globals.h"
 #include "art/catalogue.h"
-#include "fighter/chest.h"
+#include "fighter/shown_at.h"
 #include "fighter/generic_states.h"
 
 namespace duel {
@@ -97,7 +97,7 @@ void endCloseUp(eng::Engine& e) {
 // held beams the once-every-14-frames gate. False when the contact does nothing more.
 bool takeContact(Fighter& victim, HittingObject& obj, Touch t) {
   eng::Engine& e = victim.engine();
-  const BodyPoint hit = chestOf(victim);
+  const BodyPoint hit = shownAt(victim);
   switch (t.what) {
     case Touch::What::Hitbox:
       createHitSpark(e, hit.x, hit.y);

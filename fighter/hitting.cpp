@@ -10,6 +10,7 @@
 #include "arena/walls.h"
 #include "art/catalogue.h"
 #include "fighter/record.h"
+#include "fighter/shown_at.h"
 #include "fighter/special_objects.h"
 
 namespace duel {
@@ -123,22 +124,25 @@ std::unique_ptr<SpecialObject> makeSpecial(SpecialRole role) {
   return nullptr;
 }
 
-// What a blast does on touching something it bursts on: the effect there, and gone.
-void burstOn(Blast& blast, const eng::Instance& touched) {
-  burstAt(blast.engine(), touched.x, touched.y);
+// What a blast does on touching something it bursts on: the effect where the
+// pictures meet, and gone.
+void burstOn(Blast& blast, BodyPoint at) {
+  burstAt(blast.engine(), at.x, at.y);
   blast.destroy();
 }
 
 void declareBlast(eng::ObjectType& type, const BlastInfo& info) {
+  // Another blast, or a special-move object: on the picture touched.
   type.onCollision(blastType(info.bursts), [](eng::Instance& self, eng::Instance& other) {
-    burstOn(static_cast<Blast&>(self), other);
+    burstOn(static_cast<Blast&>(self), shownAt(other));
   });
   type.onCollision(specialParent(otherSide(info.side)), [](eng::Instance& self, eng::Instance& other) {
-    burstOn(static_cast<Blast&>(self), other);
+    burstOn(static_cast<Blast&>(self), shownAt(other));
   });
-  // Stage walls and floor: the effect at the origin of the piece touched.
+  // Stage walls and floor: on the face the piece's origin keeps, as high as
+  // the blast shows.
   type.onCollision(eng::typeOf<objPared>(), [](eng::Instance& self, eng::Instance& other) {
-    burstOn(static_cast<Blast&>(self), other);
+    burstOn(static_cast<Blast&>(self), {other.x, shownAt(self).y});
   });
   // The fighter's own handler makes the effect and applies the hit.
   const eng::ObjectType& fighter =

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "fighter/generic_states.h"
+#include "fighter/shown_at.h"
 #include "platform/json.h"
 
 namespace duel {
@@ -24,7 +25,8 @@ void clash(SpecialObject& own, const SpecialObject& touched) {
   eng::Engine& e = own.engine();
   const eng::View& view = e.view();
   createFlash(e, view.port.left, view.y);
-  createClashExplosion(e, touched.x, touched.y);
+  const BodyPoint at = shownAt(touched);
+  createClashExplosion(e, at.x, at.y);
   own.destroy();
   e.takeOutOfPlay(specialParent(touched.side));
 }

@@ -5,7 +5,7 @@
 #include "arena/globals.h"
 #include "arena/walls.h"
 #include "art/catalogue.h"
-#include "fighter/chest.h"
+#include "fighter/shown_at.h"
 #include "fighter/generic_states.h"
 #include "fighter/special_objects.h"
 

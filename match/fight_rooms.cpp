@@ -33,8 +33,8 @@ eng::PlacedInstance wall(double x0, double y0, double x1, double y1) {
 }
 
 // The same with its origin at the corner (ax, ay): a blast that bursts on a
-// piece shows its burst at the piece's origin, so the side walls keep theirs
-// on their inner face at the fighters' height, where blasts meet them.
+// piece shows its burst at the x of the piece's origin, so the side walls
+// keep theirs on their inner face, where blasts meet them.
 eng::PlacedInstance wallFrom(double ax, double ay, double x0, double y0, double x1, double y1) {
   eng::PlacedInstance p = wall(x0, y0, x1, y1);
   p.x = ax;

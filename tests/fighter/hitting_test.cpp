@@ -340,11 +340,11 @@ TEST_F(HittingTest, OpposingBlastsBurstEachOtherAndSameWayBlastsPass) {
       EXPECT_FALSE(exists(blastType(c.first)));
       EXPECT_FALSE(exists(blastType(c.second)));
       ASSERT_EQ(bursts().size(), 2u);
-      // Each at the other blast's position.
+      // Each on the other blast's picture, which hangs 40 px below its origin.
       EXPECT_EQ(bursts()[0].x, kAirX + 6);
-      EXPECT_EQ(bursts()[0].y, kAirY + 2);
+      EXPECT_EQ(bursts()[0].y, kAirY + 2 + kBlastDrop);
       EXPECT_EQ(bursts()[1].x, kAirX);
-      EXPECT_EQ(bursts()[1].y, kAirY);
+      EXPECT_EQ(bursts()[1].y, kAirY + kBlastDrop);
       for (const eng::Explosion& x : bursts()) {
         EXPECT_EQ(x.size, 0.5);
         EXPECT_EQ(x.color, eng::Color(255, 255, 0));
@@ -409,19 +409,29 @@ TEST_F(HittingTest, BlastPassesThroughASpecialObjectTakenOutOfPlay) {
   EXPECT_TRUE(bursts().empty());
 }
 
-TEST_F(HittingTest, BlastBurstsAtTheWallPieceItFliesInto) {
-  const double y = kFighterStartY - 5;
-  Blast* b = nullptr;
-  inStep([&](eng::Engine& e) { b = &createBlast(e, BlastKind::objBullet2, 200, y, -80); });
-  const objPared* leftWall = nullptr;
-  for (const objPared* p : engine().all<objPared>())
-    if (p->shape().box.right == kWallThickness && p->shape().box.bottom >= kFloorTop) leftWall = p;
-  ASSERT_NE(leftWall, nullptr);
-  for (int k = 0; k < 20 && exists(blastType(BlastKind::objBullet2)); ++k) runner.step();
-  EXPECT_FALSE(exists(blastType(BlastKind::objBullet2)));
-  ASSERT_EQ(bursts().size(), 1u);
-  EXPECT_EQ(bursts()[0].x, leftWall->x);
-  EXPECT_EQ(bursts()[0].y, leftWall->y);
+// On the wall's inner face (x 32 and 1768), at the height of the blast's
+// picture: made 5 px above the fighters' origin height 679, it shows at 714.
+TEST_F(HittingTest, BlastBurstsOnTheWallFaceAtItsPicturesHeight) {
+  struct WallCase {
+    const char* wall;
+    BlastKind kind;
+    double x, speed;
+    double faceX;
+  };
+  const WallCase cases[] = {
+      {"left wall", BlastKind::objBullet2, 200, -80, 32},
+      {"right wall", BlastKind::objBullet1, 1600, 80, 1768},
+  };
+  for (const WallCase& c : cases) {
+    SCOPED_TRACE(c.wall);
+    while (!bursts().empty()) runner.step();
+    inStep([&](eng::Engine& e) { createBlast(e, c.kind, c.x, 674, c.speed); });
+    for (int k = 0; k < 20 && exists(blastType(c.kind)); ++k) runner.step();
+    EXPECT_FALSE(exists(blastType(c.kind)));
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(bursts()[0].x, c.faceX);
+    EXPECT_EQ(bursts()[0].y, 714);
+  }
 }
 
 TEST_F(HittingTest, StandingFighterBlastFliesOverTheFloor) {
@@ -531,11 +541,11 @@ TEST_F(HittingTest, OpposingBlastsThatPassEachOtherWithinOneFrameBurst) {
   EXPECT_FALSE(exists(blastType(BlastKind::objBullet1)));
   EXPECT_FALSE(exists(blastType(BlastKind::objBullet4)));
   ASSERT_EQ(bursts().size(), 2u);
-  // Each at the other where they met, halfway.
+  // Each on the other where they met, halfway, on the pictures 40 px below the origins.
   for (const eng::Explosion& x : bursts()) {
     EXPECT_GT(x.x, kAirX + 10);
     EXPECT_LT(x.x, kAirX + 30);
-    EXPECT_EQ(x.y, kAirY);
+    EXPECT_EQ(x.y, kAirY + kBlastDrop);
   }
   EXPECT_LT(std::fabs(bursts()[0].x - bursts()[1].x), 16);
   // Flying the same way, one overtaking the other, they pass.
