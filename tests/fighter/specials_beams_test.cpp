@@ -79,13 +79,6 @@ const BeamCase kBeams[] = {
 
 void PrintTo(const BeamCase& c, std::ostream* os) { *os << sideName(c.side) << " " << c.state; }
 
-std::vector<BeamCase> casesOf(SideOf side) {
-  std::vector<BeamCase> out;
-  for (const BeamCase& c : kBeams)
-    if (c.side == side) out.push_back(c);
-  return out;
-}
-
 constexpr double kTol = 1e-6;
 
 template <class Fight>
@@ -153,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, HeldBeamRows, ::testing::ValuesIn(kBeams), S
 TEST(HeldBeamTable, EverySidesRowsAreWrittenHere) {
   auto written = [](SideOf side) {
     std::vector<std::string_view> out;
-    for (const BeamCase& c : casesOf(side)) out.push_back(c.state);
+    for (const BeamCase& c : casesOf(kBeams, side)) out.push_back(c.state);
     return out;
   };
   auto inGame = [](std::span<const specials::BeamRow> rows) {
@@ -171,7 +164,7 @@ TEST(HeldBeamTable, EverySidesRowsAreWrittenHere) {
 // The player-two rows are made from the computer twins: each is its twin's
 // with the side's rules, and holds what the table writes.
 TEST(HeldBeamTable, PlayerTwoRowsAreTheirTwinsWithTheSidesRules) {
-  for (const BeamCase& want : casesOf(P2)) {
+  for (const BeamCase& want : casesOf(kBeams, P2)) {
     SCOPED_TRACE(want.state);
     const specials::BeamRow* r = nullptr;
     for (const specials::BeamRow& row : ps::beamRows())

@@ -133,13 +133,6 @@ const ProjectileCase kProjectiles[] = {
 
 void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << sideName(c.side) << " " << c.state; }
 
-std::vector<ProjectileCase> casesOf(SideOf side) {
-  std::vector<ProjectileCase> out;
-  for (const ProjectileCase& c : kProjectiles)
-    if (c.side == side) out.push_back(c);
-  return out;
-}
-
 std::span<const specials::ProjectileRow> rowsOf(SideOf side) {
   switch (side) {
     case SideOf::PlayerOne: return sp::projectileRows();
@@ -169,9 +162,9 @@ double yScaleOf(Flip flip, bool firesRight) {
 
 // Every free projectile of the game is in the table, and the reverse.
 TEST(FreeProjectileTable, EverySidesRowsAreWrittenHere) {
-  expectSameStates("player one's free projectiles", sp::projectileRows(), casesOf(P1));
-  expectSameStates("the computer opponents' free projectiles", os::projectileRows(), casesOf(IA));
-  expectSameStates("the player-two free projectiles", ps::projectileRows(), casesOf(P2));
+  expectSameStates("player one's free projectiles", sp::projectileRows(), casesOf(kProjectiles, P1));
+  expectSameStates("the computer opponents' free projectiles", os::projectileRows(), casesOf(kProjectiles, IA));
+  expectSameStates("the player-two free projectiles", ps::projectileRows(), casesOf(kProjectiles, P2));
 }
 
 class FreeProjectileRows : public ::testing::TestWithParam<ProjectileCase> {};
@@ -310,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(EverySide, FreeProjectileRows, ::testing::ValuesIn(kPro
 
 // The player-two rows are made from the computer twins, with the side's rules.
 TEST(FreeProjectileTable, PlayerTwoRowsAreMadeFromTheirTwinsWithTheSidesRules) {
-  for (const ProjectileCase& want : casesOf(P2)) {
+  for (const ProjectileCase& want : casesOf(kProjectiles, P2)) {
     SCOPED_TRACE(want.state);
     const specials::ProjectileRow* r = nullptr;
     for (const specials::ProjectileRow& row : ps::projectileRows())

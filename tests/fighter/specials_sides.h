@@ -4,8 +4,10 @@
 // side's fight opened for one row with the other fighter to its right or left.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/player_one/specials_fixture.h"
 #include "tests/player_two/specials_fixture.h"
@@ -48,6 +50,15 @@ struct SideAndStateName {
     return sideName(info.param.side) + "_" + std::string(state.substr(state.find('_') + 1));
   }
 };
+
+// The cases of `table` on `side`.
+template <class Case, std::size_t N>
+std::vector<Case> casesOf(const Case (&table)[N], SideOf side) {
+  std::vector<Case> out;
+  for (const Case& c : table)
+    if (c.side == side) out.push_back(c);
+  return out;
+}
 
 // Player one's pairs start with the right-hand head, the opponent side's with the left.
 inline int memberOf(SideOf side, int pair, bool right) {
