@@ -24,6 +24,18 @@ class FrameRenderer {
 std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts,
                                                     int width = kWindowWidth, int height = kWindowHeight);
 
+// How an off-screen software renderer draws, for tests that hold its own
+// drawing up against SDL's.
+struct SoftwareDrawing {
+  // Off: every line of text goes through SDL's own copy rather than being
+  // blended straight into the target's pixels.
+  bool ownText = true;
+  // A target without an alpha channel, as the window's own pixels are.
+  bool opaqueTarget = false;
+};
+std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width, int height,
+                                                    const SoftwareDrawing& how);
+
 // Writes an image as a PNG file; false on failure.
 bool writePng(const std::string& path, const Image& image);
 // Writes mono 16-bit samples as a WAV file; false on failure.

@@ -416,11 +416,13 @@ void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {
         double left = x;
         if (c.halign == HAlign::Center) left -= w / 2;
         if (c.halign == HAlign::Right) left -= w;
-        SDL_SetTextureColorMod(t->texture, c.color.r, c.color.g, c.color.b);
-        SDL_SetTextureAlphaMod(t->texture, a);
         SDL_FRect dst{static_cast<float>(std::round(left)), static_cast<float>(std::round(y)),
                       static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        if (!copyText(*t, c.color, a, dst)) {
+          SDL_SetTextureColorMod(t->texture, c.color.r, c.color.g, c.color.b);
+          SDL_SetTextureAlphaMod(t->texture, a);
+          SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        }
       }
     }
     y += lineStep;
@@ -439,8 +441,14 @@ Image SdlFrameRenderer::readPixels() {
 
 std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width,
                                                     int height) {
+  return makeSoftwareRenderer(sprites, fonts, width, height, SoftwareDrawing{});
+}
+
+std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width, int height,
+                                                    const SoftwareDrawing& how) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("software renderer needs a positive size");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, width, height, 32, how.opaqueTarget ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
@@ -448,7 +456,9 @@ std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, cons
     SDL_FreeSurface(surface);
     throw std::runtime_error("cannot make a software renderer: " + why);
   }
-  return std::make_unique<sdl::SdlFrameRenderer>(renderer, sprites, fonts, width, height, surface);
+  auto drawing = std::make_unique<sdl::SdlFrameRenderer>(renderer, sprites, fonts, width, height, surface);
+  drawing->setOwnText(how.ownText);
+  return drawing;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // within bounds.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -282,7 +283,19 @@ const SdlFrameRenderer::TextTexture* SdlFrameRenderer::textTexture(FontId id, in
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-  TextTexture entry{tex, s->w, s->h, frame_};
+  TextTexture entry;
+  entry.texture = tex;
+  entry.w = s->w;
+  entry.h = s->h;
+  entry.lastUsed = frame_;
+  if (software_ && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
+    entry.pixels.resize(static_cast<std::size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(entry.pixels.data() + static_cast<std::size_t>(y) * s->w,
+                  static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                  static_cast<std::size_t>(s->w) * sizeof(std::uint32_t));
+    SDL_UnlockSurface(s);
+  }
   SDL_FreeSurface(s);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -54,6 +54,8 @@ class SdlFrameRenderer : public FrameRenderer {
   void setReleaseUploadedImages(bool release) { releaseUploaded_ = release; }
   // Sprite textures past this many bytes go, least recently drawn first.
   void setSpriteTextureBudget(std::size_t bytes) { spriteBudget_ = bytes; }
+  // Off: every line of text goes through SDL's own copy.
+  void setOwnText(bool on) { ownText_ = on; }
   std::size_t spriteTextureBytes() const { return spriteBytes_; }
   std::size_t spriteTextureCount() const { return spriteTextures_.size(); }
 
@@ -84,6 +86,8 @@ class SdlFrameRenderer : public FrameRenderer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     std::uint64_t lastUsed = 0;
+    // The line's pixels, for software drawing to scale itself.
+    std::vector<std::uint32_t> pixels;
   };
   struct FontEntry {
     TTF_Font* font = nullptr;
@@ -171,6 +175,10 @@ class SdlFrameRenderer : public FrameRenderer {
   void blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
   pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
   std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
+  // Copies a scaled line of text onto `to` (where SDL_RenderCopyF would put
+  // it) straight into the target, to the very pixels SDL's copy gives; false
+  // where SDL must copy it.
+  bool copyText(const TextTexture& t, Color tint, Uint8 alpha, const SDL_FRect& to);
   TTF_Font* font(FontId id, int size);
   const TextTexture* textTexture(FontId id, int size, TTF_Font* f, const std::string& line);
   void trimSpriteTextures();
@@ -188,6 +196,7 @@ class SdlFrameRenderer : public FrameRenderer {
   // and for every scaled copy that reaches past the target's edge; so there
   // mirrored pictures get their own textures and copies are cut to the view.
   bool software_ = false;
+  bool ownText_ = true;
   SDL_Rect clip_{};
   // Pictures without transparency are kept in the target's own layout, so a
   // scaled copy of them is a plain stretch rather than a blend pixel by pixel.

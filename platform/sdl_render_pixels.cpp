@@ -251,6 +251,58 @@ DUEL_WIDE __m256i fillHalfWide(__m256i d16, __m256i mul, __m256i unit, __m256i a
 }
 #endif
 
+// ---------------------------------------------------------- tintedBlendRow
+
+// x / 255 rounded down, for any x up to 255 * 255.
+inline std::uint32_t div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+std::uint32_t tintedPixel(std::uint32_t s, std::uint32_t d, const Tint& t) {
+  const std::uint32_t o = div255(((s >> 24) & 0xFFu) * t.mul[3]);
+  std::uint32_t out = t.targetHasAlpha ? (o + div255((255 - o) * (d >> 24))) << 24 : 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::uint32_t c = div255(div255(((s >> (8 * k)) & 0xFFu) * t.mul[k]) * o);
+    out |= (c + div255((255 - o) * ((d >> (8 * k)) & 0xFFu))) << (8 * k);
+  }
+  return out;
+}
+
+inline void tintedRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x, int n, const Tint& t) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i mul = _mm_set_epi16(static_cast<short>(t.mul[3]), static_cast<short>(t.mul[2]),
+                                    static_cast<short>(t.mul[1]), static_cast<short>(t.mul[0]),
+                                    static_cast<short>(t.mul[3]), static_cast<short>(t.mul[2]),
+                                    static_cast<short>(t.mul[1]), static_cast<short>(t.mul[0]));
+  // The opacity lane takes o itself, not o times o; without a target alpha it ends at 0.
+  const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const __m128i keepAlpha = t.targetHasAlpha ? _mm_set1_epi16(-1) : colourLanes;
+  auto div = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+  auto half = [&](__m128i s16, __m128i d16) {
+    const __m128i m = div(_mm_mullo_epi16(s16, mul));
+    const __m128i o = _mm_shufflehi_epi16(_mm_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i c = _mm_or_si128(_mm_and_si128(colourLanes, div(_mm_mullo_epi16(m, o))), _mm_andnot_si128(colourLanes, m));
+    const __m128i out = _mm_add_epi16(c, div(_mm_mullo_epi16(_mm_sub_epi16(full, o), d16)));
+    return _mm_and_si128(out, keepAlpha);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    __m128i out;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) {
+      // Clear texels leave the colour; the alpha goes as every pixel's does.
+      out = t.targetHasAlpha ? d : _mm_and_si128(d, _mm_set1_epi32(0x00FFFFFF));
+    } else {
+      out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+  }
+#endif
+  for (; x < n; ++x) dst[x] = tintedPixel(src[x], dst[x], t);
+}
+
 // -------------------------------------------------------------- stretchRow
 
 #if DUEL_PIXELS_AVX2
@@ -321,6 +373,14 @@ void blendFill(std::uint32_t* row, int n, const Fill& f) {
   if (wide()) return fillRowWide(row, n, f);
 #endif
   fillRowNarrow(row, 0, n, f);
+}
+
+Tint tintOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool targetHasAlpha) {
+  return Tint{{b, g, r, a}, targetHasAlpha};
+}
+
+void tintedBlendRow(const std::uint32_t* from, std::uint32_t* row, int n, const Tint& t) {
+  tintedRowNarrow(from, row, 0, n, t);
 }
 
 void StretchPlan::makeGroups(int texels) {

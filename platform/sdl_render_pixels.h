@@ -36,6 +36,20 @@ struct Fill {
 Fill fillOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool targetHasAlpha);
 void blendFill(std::uint32_t* row, int n, const Fill& f);
 
+// A row of texels, already picked for each pixel, blended as SDL's own scaled
+// copies blend (its generated blitters for 32-bit pixels): each texel's colour
+// times the tint over 255 and its opacity o times the copy's over 255; the
+// colour times o over 255 where o is below 255; then that plus
+// (255 - o) * d / 255 in each channel, every quotient rounded down. A target
+// with an alpha channel gets o + (255 - o) * its own / 255 there; one without
+// gets 0 there, on every pixel of the row, clear ones too.
+struct Tint {
+  std::uint16_t mul[4];  // per channel, blue first, opacity last
+  bool targetHasAlpha;
+};
+Tint tintOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool targetHasAlpha);
+void tintedBlendRow(const std::uint32_t* from, std::uint32_t* row, int n, const Tint& t);
+
 // Which texel of a picture's row each pixel of a stretched row shows, made
 // once for all the rows of a copy: the columns one by one, and groups of
 // eight pixels that show texels from `base` to base + 7 (base < 0: texels

@@ -343,6 +343,84 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   SDL_UnlockSurface(surface);
 }
 
+bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, const SDL_FRect& to) {
+  SDL_Surface* surface = software_ && ownText_ && !t.pixels.empty() ? pixelsDirectly() : nullptr;
+  if (!surface) return false;
+  // What SDL_RenderCopyF and the software renderer make of the copy: nothing
+  // where it misses the drawing area, else whole pixels, each cut towards 0.
+  const SDL_FRect area{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  if (!SDL_HasIntersectionF(&to, &area)) return true;
+  const SDL_Rect dst{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+  // A 1:1 copy SDL blends with sums of its own, and fast enough: left to it.
+  if (dst.w == t.w && dst.h == t.h) return false;
+  // Reaching past the target, SDL scales through a picture of its own first.
+  if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface->w || dst.y + dst.h > surface->h) return false;
+  // The copy cut by the view, in SDL's own sums: the texels kept follow the
+  // cut edges in fractions, rounded at the end.
+  const SDL_Rect& clip = clip_;
+  const double kx = static_cast<double>(dst.w) / t.w, ky = static_cast<double>(dst.h) / t.h;
+  double dx0 = dst.x - clip.x, dx1 = dx0 + dst.w, dy0 = dst.y - clip.y, dy1 = dy0 + dst.h;
+  double sx0 = 0, sx1 = t.w, sy0 = 0, sy1 = t.h;
+  if (dx0 < 0) {
+    sx0 -= dx0 / kx;
+    dx0 = 0;
+  }
+  if (dx1 > clip.w) {
+    sx1 -= (dx1 - clip.w) / kx;
+    dx1 = clip.w;
+  }
+  if (dy0 < 0) {
+    sy0 -= dy0 / ky;
+    dy0 = 0;
+  }
+  if (dy1 > clip.h) {
+    sy1 -= (dy1 - clip.h) / ky;
+    dy1 = clip.h;
+  }
+  dx0 += clip.x;
+  dx1 += clip.x;
+  dy0 += clip.y;
+  dy1 += clip.y;
+  const SDL_Rect rs{static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
+                    static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
+  const SDL_Rect rd{static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
+                    static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+  const SDL_Rect whole{0, 0, t.w, t.h};
+  SDL_Rect from{}, onto{};
+  SDL_IntersectRect(&whole, &rs, &from);
+  SDL_IntersectRect(&clip, &rd, &onto);
+  if (onto.w == 0 || onto.h == 0 || from.w <= 0 || from.h <= 0) return true;
+  // Odd cuts (a copy wholly outside the view) stay SDL's.
+  if (onto.w < 0 || onto.h < 0) return false;
+  // Each pixel shows the texel its 16.16 step lands on, from half a step in.
+  const std::uint32_t incX = static_cast<std::uint32_t>((from.w << 16) / onto.w);
+  const std::uint32_t incY = static_cast<std::uint32_t>((from.h << 16) / onto.h);
+  std::vector<int>& cols = stretch_.columns;
+  cols.resize(static_cast<std::size_t>(onto.w));
+  std::uint32_t pos = incX / 2;
+  for (int i = 0; i < onto.w; ++i, pos += incX) cols[static_cast<std::size_t>(i)] = from.x + static_cast<int>(pos >> 16);
+  stretch_.makeGroups(t.w);
+  magnified_.resize(static_cast<std::size_t>(onto.w));
+  const pixels::Tint ink = pixels::tintOf(tint.r, tint.g, tint.b, alpha, surface->format->Amask != 0);
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return true;
+  pos = incY / 2;
+  int shownRow = -1;
+  for (int j = 0; j < onto.h; ++j, pos += incY) {
+    const int ty = from.y + static_cast<int>(pos >> 16);
+    if (ty != shownRow) {
+      pixels::stretchRow(magnified_.data(), t.pixels.data() + static_cast<std::ptrdiff_t>(ty) * t.w, stretch_);
+      shownRow = ty;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(onto.y + j) * surface->pitch) +
+                onto.x;
+    pixels::tintedBlendRow(magnified_.data(), row, onto.w, ink);
+  }
+  SDL_UnlockSurface(surface);
+  return true;
+}
+
 }  // namespace sdl
 
 }  // namespace eng
