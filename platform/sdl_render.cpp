@@ -80,11 +80,25 @@ void SdlFrameRenderer::render(const DisplayList& list) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  // Not where the first picture drawn hides every pixel anyway (a stage or a
+  // Not where the first picture drawn hides the pixels anyway (a stage or a
   // backdrop): over the whole target that is a pass worth skipping.
-  if (!hidesTarget(list.room)) {
+  const SDL_Rect hidden = hiddenBy(list.room);
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (!SDL_RectEquals(&hidden, &whole)) {
     SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, 255);
-    SDL_RenderClear(renderer_);
+    if (SDL_RectEmpty(&hidden)) {
+      SDL_RenderClear(renderer_);
+    } else {
+      // Only the frame around it (a backdrop with a border of its own).
+      const SDL_Rect around[4] = {
+          {0, 0, width_, hidden.y},
+          {0, hidden.y + hidden.h, width_, height_ - hidden.y - hidden.h},
+          {0, hidden.y, hidden.x, hidden.h},
+          {hidden.x + hidden.w, hidden.y, width_ - hidden.x - hidden.w, hidden.h},
+      };
+      for (const SDL_Rect& r : around)
+        if (!SDL_RectEmpty(&r)) SDL_RenderFillRect(renderer_, &r);
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawLayer(list.room);
@@ -113,25 +127,26 @@ SdlFrameRenderer::Mapping SdlFrameRenderer::mappingOf(const DisplayLayer& layer,
   return m;
 }
 
-bool SdlFrameRenderer::hidesTarget(const DisplayLayer& layer) {
-  if (!software_ || layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return false;
+SDL_Rect SdlFrameRenderer::hiddenBy(const DisplayLayer& layer) {
+  const SDL_Rect none{0, 0, 0, 0};
+  if (!software_ || layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return none;
   SDL_Rect clip{};
   const Mapping m = mappingOf(layer, clip);
   const SDL_Rect whole{0, 0, width_, height_};
   SDL_Rect seen{};
-  if (!SDL_IntersectRect(&clip, &whole, &seen) || !SDL_RectEquals(&seen, &whole)) return false;
+  if (!SDL_IntersectRect(&clip, &whole, &seen)) return none;
   const SpriteCmd* c = std::get_if<SpriteCmd>(&layer.cmds.front());
   if (!c || !c->sprite.valid() || c->sprite.index() >= sprites_.count() || alpha8(c->alpha) != 255 ||
       !(c->tint == kWhite) || std::fmod(c->angle, 360.0) != 0)
-    return false;
+    return none;
   const SpriteDef& def = sprites_.get(c->sprite);
   SDL_Rect dst{};
-  if (!uprightBox(m, *c, def, dst)) return false;
+  if (!uprightBox(m, *c, def, dst)) return none;
   SDL_Rect covered{};
-  if (!SDL_IntersectRect(&dst, &whole, &covered) || !SDL_RectEquals(&covered, &whole)) return false;
+  if (!SDL_IntersectRect(&dst, &seen, &covered)) return none;
   const int count = std::max(1, def.imageCount);
   const Facts& f = factsOf(c->sprite, ((c->image % count) + count) % count);
-  return f.opaque && !f.empty;
+  return f.opaque && !f.empty ? covered : none;
 }
 
 void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {

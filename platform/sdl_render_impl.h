@@ -96,9 +96,9 @@ class SdlFrameRenderer : public FrameRenderer {
 
   // The layer's mapping to the drawing area, and the part it shows in.
   Mapping mappingOf(const DisplayLayer& layer, SDL_Rect& clip) const;
-  // Whether the layer's first picture covers every pixel of the target
-  // opaquely, so what was there before does not matter.
-  bool hidesTarget(const DisplayLayer& layer);
+  // The pixels of the target the layer's first picture covers opaquely, so
+  // that what was there before does not matter there (empty if none).
+  SDL_Rect hiddenBy(const DisplayLayer& layer);
   // Where an upright copy lands, in whole pixels; false if nowhere.
   // Where a sprite lands: its origin, mirroring, and its box relative to the origin.
   struct SpriteBox {

@@ -237,6 +237,63 @@ TEST_F(RenderTest, LayersStackRoomThenGuiThenScreen) {
   EXPECT_TRUE(near(rgb(img.at(100, 30)), red));
 }
 
+// The target is cleared only around an opaque picture drawn first (a stage, a
+// backdrop with a border): every pixel it leaves shows the clear colour, never
+// what the frame before drew there.
+TEST_F(RenderTest, ClearColourShowsAroundAnOpaqueFirstPictureFrameAfterFrame) {
+  struct Case {
+    const char* what;
+    double x, y, xscale, yscale;  // the halves picture, origin (2, 1)
+    eng::RectF view;              // the room layer's destination, in window units
+    int x0, y0, x1, y1;           // the pixels it covers
+  };
+  const Case cases[] = {
+      {"inside, scaled", 22, 13, 10, 12, {0, 0, 1280, 720}, 2, 1, 82, 49},
+      {"as drawn", 42, 31, 1, 1, {0, 0, 1280, 720}, 40, 30, 48, 34},
+      {"past the left and top edges", 10, 5, 8, 10, {0, 0, 1280, 720}, 0, 0, 58, 35},
+      {"past the right edge only", 90, 20, 7, 4, {0, 0, 1280, 720}, 76, 16, 128, 32},
+      {"cut by its layer's view", 20, 10, 12, 16, {100, 50, 900, 500}, 10, 5, 90, 50},
+      {"covering all of the target", 20, 10, 20, 25, {0, 0, 1280, 720}, 0, 0, 128, 72},
+  };
+  for (const Case& c : cases) {
+    auto r = eng::makeSoftwareRenderer(sprites, fonts, kW, kH);
+    // First a frame blue all over.
+    eng::SpriteCmd blue;
+    blue.sprite = halves;
+    blue.image = 1;
+    blue.x = -10;
+    blue.y = -10;
+    blue.xscale = 40;
+    blue.yscale = 40;
+    list.room = pixelLayer();
+    list.room.cmds = {blue};
+    r->render(list);
+    eng::SpriteCmd pic;
+    pic.sprite = halves;
+    pic.x = c.x;
+    pic.y = c.y;
+    pic.xscale = c.xscale;
+    pic.yscale = c.yscale;
+    list.room.dest = c.view;
+    list.room.source = {c.view.left / 10, c.view.top / 10, c.view.right / 10, c.view.bottom / 10};
+    list.room.cmds = {pic};
+    r->render(list);
+    const Image img = r->readPixels();
+    int wrong = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const std::uint32_t p = img.at(x, y) | 0xFF000000u;
+        const bool covered = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+        const bool ok = covered ? (p == kRed || p == kGreen) : p == 0xFF0A141Eu;
+        if (!ok && wrong++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    EXPECT_EQ(wrong, 0) << c.what << ": first wrong pixel at (" << firstX << "," << firstY << ")";
+  }
+}
+
 TEST_F(RenderTest, TextInksAndAligns) {
   auto text = [&](std::string s, double x, double y, eng::HAlign h, eng::VAlign v) {
     eng::TextCmd t;
