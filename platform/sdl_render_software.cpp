@@ -361,22 +361,19 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
   const double kx = static_cast<double>(dst.w) / t.w, ky = static_cast<double>(dst.h) / t.h;
   double dx0 = dst.x - clip.x, dx1 = dx0 + dst.w, dy0 = dst.y - clip.y, dy1 = dy0 + dst.h;
   double sx0 = 0, sx1 = t.w, sy0 = 0, sy1 = t.h;
-  if (dx0 < 0) {
-    sx0 -= dx0 / kx;
-    dx0 = 0;
-  }
-  if (dx1 > clip.w) {
-    sx1 -= (dx1 - clip.w) / kx;
-    dx1 = clip.w;
-  }
-  if (dy0 < 0) {
-    sy0 -= dy0 / ky;
-    dy0 = 0;
-  }
-  if (dy1 > clip.h) {
-    sy1 -= (dy1 - clip.h) / ky;
-    dy1 = clip.h;
-  }
+  // One axis: pixels [d0, d1) of the view's `size`, texels [s0, s1), k pixels a texel.
+  auto cut = [](double& d0, double& d1, double& s0, double& s1, double k, int size) {
+    if (d0 < 0) {
+      s0 -= d0 / k;
+      d0 = 0;
+    }
+    if (d1 > size) {
+      s1 -= (d1 - size) / k;
+      d1 = size;
+    }
+  };
+  cut(dx0, dx1, sx0, sx1, kx, clip.w);
+  cut(dy0, dy1, sy0, sy1, ky, clip.h);
   dx0 += clip.x;
   dx1 += clip.x;
   dy0 += clip.y;
