@@ -294,7 +294,7 @@ void expectThrow(Fight& fight, const ProjectileCase& c) {
   EXPECT_EQ(fight.user().yspeed, c.stop == both ? 0 : -3) << "speeds stopped";
 }
 
-TEST_P(FreeProjectileRows, PlacementReleaseFrameTheProjectileAndTheSpeedStop) {
+TEST_P(FreeProjectileRows, PlaceReleaseProjectileAndStop) {
   const ProjectileCase& c = GetParam();
   inFightOf(c, [&](auto& fight) { expectThrow(fight, c); });
 }

@@ -175,7 +175,7 @@ class ReleasedBeams : public CloseRange, public ::testing::WithParamInterface<st
   }
 };
 
-TEST_P(ReleasedBeams, HurtTheOtherFighterFromTheFirstFrameAnywhereBetweenTheHandsAndTheHead) {
+TEST_P(ReleasedBeams, HurtFromTheFirstFrameAnywhereFromHandsToHead) {
   const HeldBeam& b = beam();
   Fighter& owner = of(b.side);
   Fighter& victim = of(other(b.side));
@@ -201,7 +201,7 @@ TEST_P(ReleasedBeams, HurtTheOtherFighterFromTheFirstFrameAnywhereBetweenTheHand
   }
 }
 
-TEST_P(ReleasedBeams, WithNobodyInFrontFliesOnItsWholeLifeAndEndsTheHold) {
+TEST_P(ReleasedBeams, WithNobodyInFrontFlyTheirLifeAndEndTheHold) {
   const HeldBeam& b = beam();
   Fighter& owner = of(b.side);
   Fighter& victim = of(other(b.side));
@@ -243,7 +243,7 @@ class ThrownProjectiles : public CloseRange, public ::testing::WithParamInterfac
   const Throw& shot() const { return throws()[GetParam()]; }
 };
 
-TEST_P(ThrownProjectiles, HitTheOtherFighterThrownAtFromRightBesideIt) {
+TEST_P(ThrownProjectiles, HitAFighterRightBesideTheThrower) {
   const Throw& t = shot();
   Fighter& owner = of(t.side);
   Fighter& victim = of(other(t.side));

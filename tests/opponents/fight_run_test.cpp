@@ -36,8 +36,7 @@ TEST_P(OpponentFightRun, DecidesIsHurtByBlastsAndLosesTheFight) {
   while (cameraMode(e) != CameraMode::Fight && frames++ < 200) runner.step();
   ASSERT_EQ(cameraMode(e), CameraMode::Fight);
 
-  // Decisions begin ten frames after the intro; one that draws a move not built
-  // yet decides again ten frames later, so within a few seconds it moves.
+  // Decisions begin ten frames after the intro, so within a few seconds it moves.
   bool decided = false;
   for (int k = 0; k < 3 * eng::kFramesPerSecond && !decided; ++k) {
     runner.step();
