@@ -15,7 +15,7 @@
 #include "player_one/moves_tables.h"
 #include "player_one/player_one.h"
 #include "player_one/slots.h"
-#include "player_one/specials.h"
+#include "player_one/powers.h"
 #include "player_two/player_two.h"
 #include "shell/menu.h"
 #include "shell/screens.h"

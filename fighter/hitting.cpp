@@ -11,7 +11,7 @@
 #include "art/catalogue.h"
 #include "fighter/record.h"
 #include "fighter/shown_at.h"
-#include "fighter/special_objects.h"
+#include "fighter/power_objects.h"
 
 namespace duel {
 

@@ -107,7 +107,7 @@ Blast& createBlast(eng::Engine& engine, BlastKind kind, double x, double y, doub
 void burstAt(eng::Engine& engine, double x, double y);
 
 // ------------------------------------------------------------------ special-move objects
-// Their behaviour (trail, ties to the holds, the clash) is in fighter/special_objects.cpp.
+// Their behaviour (trail, ties to the holds, the clash) is in fighter/power_objects.cpp.
 
 enum class SpecialRole { Head, Glow, Aura };
 

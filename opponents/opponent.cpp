@@ -10,7 +10,7 @@
 #include "opponents/decision.h"
 #include "opponents/ia_states.h"
 #include "opponents/moves_tables.h"
-#include "opponents/specials.h"
+#include "opponents/powers.h"
 
 namespace duel {
 

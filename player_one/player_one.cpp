@@ -10,7 +10,7 @@
 #include "platform/json.h"
 #include "player_one/moves_tables.h"
 #include "player_one/slots.h"
-#include "player_one/specials.h"
+#include "player_one/powers.h"
 
 namespace duel {
 

@@ -6,7 +6,7 @@
 #include "fighter/generic_states.h"
 #include "player_two/moves_tables.h"
 #include "player_two/poses.h"
-#include "player_two/specials.h"
+#include "player_two/powers.h"
 
 namespace duel {
 

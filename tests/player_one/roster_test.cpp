@@ -7,7 +7,7 @@
 #include "player_one/player_one.h"
 #include "player_one/moves_tables.h"
 #include "player_one/roster.h"
-#include "player_one/specials.h"
+#include "player_one/powers.h"
 #include "tests/player_one/fixture.h"
 
 namespace duel::testing {

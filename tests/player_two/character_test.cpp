@@ -8,7 +8,7 @@
 #include "opponents/moves_tables.h"
 #include "player_two/poses.h"
 #include "tests/player_two/fixture.h"
-#include "tests/player_two/specials_fixture.h"
+#include "tests/player_two/powers_fixture.h"
 
 namespace duel::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "fighter/generic_states.h"
 #include "match/direct_fight.h"
 #include "platform/headless.h"
-#include "tests/player_two/specials_fixture.h"
+#include "tests/player_two/powers_fixture.h"
 
 namespace duel::testing {
 namespace {
