@@ -27,6 +27,10 @@ inline Uint8 alpha8(double alpha) {
 
 inline int roundi(double v) { return static_cast<int>(std::lround(v)); }
 
+// Scaled copies made ahead are kept to this many pixels (the window area
+// twice over); larger ones are scaled as they are drawn.
+inline constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
+
 class SdlFrameRenderer : public FrameRenderer {
  public:
   // Draws through `renderer`, whose drawing area is width x height (the
@@ -57,6 +61,14 @@ class SdlFrameRenderer : public FrameRenderer {
   // Off: every line of text goes through SDL's own copy.
   void setOwnText(bool on) { ownText_ = on; }
   std::size_t spriteTextureBytes() const { return spriteBytes_; }
+  // Where the last render changed the target's pixels; outside them the
+  // target holds what it held before (the whole target after a full drawing).
+  const std::vector<SDL_Rect>& changed() const { return changed_; }
+  // Whether the last render drew only where the picture changed.
+  bool drewPart() const { return drewPart_; }
+  double drawnShare() const override;
+  // The next render draws everything (the target's pixels were lost).
+  void forgetShown() { held_ = Held{}; }
   std::size_t spriteTextureCount() const { return spriteTextures_.size(); }
 
  private:
@@ -108,7 +120,6 @@ class SdlFrameRenderer : public FrameRenderer {
   };
   static SpriteBox boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def);
   static bool uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst);
-  void drawLayer(const DisplayLayer& layer);
   void drawSprite(const Mapping& m, const SpriteCmd& c);
   void drawRect(const Mapping& m, const RectCmd& c);
   void drawCircle(const Mapping& m, const CircleCmd& c);
@@ -197,7 +208,62 @@ class SdlFrameRenderer : public FrameRenderer {
   // mirrored pictures get their own textures and copies are cut to the view.
   bool software_ = false;
   bool ownText_ = true;
+  // Where the current layer shows on the target, and the part of it now
+  // drawn (all of it, or one of the parts that changed).
+  SDL_Rect layerClip_{};
   SDL_Rect clip_{};
+
+  // Drawing only what changed since the frame before: each command as it
+  // lands on the target, this frame's and the last one's.
+  struct Placed {
+    DrawCmd cmd;
+    int layer = 0;
+    Mapping m;
+    SDL_Rect clip{};  // its layer's view on the target
+    SDL_Rect box{};   // the pixels it may touch, within clip (empty: none)
+    // Drawn cut to any rectangle, the very pixels of drawing it whole there.
+    bool cutSafe = true;
+    bool sameAs(const Placed& o) const {
+      return layer == o.layer && m.ox == o.m.ox && m.oy == o.m.oy && m.sx == o.m.sx && m.sy == o.m.sy &&
+             SDL_RectEquals(&clip, &o.clip) && cmd == o.cmd;
+    }
+  };
+  std::vector<Placed> placed_, placedWas_;
+  // The target as the last frame left it: its pixels and the colour cleared to.
+  struct Held {
+    const void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    Color clear;
+  };
+  Held held_;
+  std::vector<SDL_Rect> changed_;
+  bool drewPart_ = false;
+  std::vector<std::uint8_t> dirty_;  // a tile grid over the target
+  std::vector<int> diffTrace_;       // scratch for the comparison of two frames
+  std::vector<char> keptWas_, keptNow_;
+  std::vector<std::size_t> runsAbove_, runsHere_;
+  std::vector<SDL_Rect> wholeParts_;
+  struct TextLine {
+    const TextTexture* t = nullptr;
+    SDL_FRect to{};
+  };
+  // The lines of a text as drawn: each one's picture and where it is copied;
+  // false where the text draws nothing.
+  bool layoutText(const Mapping& m, const TextCmd& c, std::vector<TextLine>& out);
+  std::vector<TextLine> lines_;
+  // This frame's commands as they land, into placed_.
+  void place(const DisplayList& list);
+  void placeLayer(const DisplayLayer& layer, int index);
+  void placeCmd(Placed& p);
+  // The parts of the target to draw this frame, given what it holds; false
+  // when the whole of it must be drawn.
+  bool changedParts(const DisplayList& list, SDL_Surface* surface, std::vector<SDL_Rect>& parts);
+  void markDirty(const SDL_Rect& box);
+  bool anyDirty(const SDL_Rect& box) const;
+  // Draws the frame, cut to `part` if given (then `placed` holds each
+  // layer's commands as placed, so those that miss it are passed over).
+  void drawFrame(const DisplayList& list, const SDL_Rect* part);
+  void drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part);
   // Pictures without transparency are kept in the target's own layout, so a
   // scaled copy of them is a plain stretch rather than a blend pixel by pixel.
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;

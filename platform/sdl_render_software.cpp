@@ -16,10 +16,6 @@ namespace sdl {
 
 namespace {
 
-// Scaled copies made ahead are kept to this many pixels (the window area
-// twice over); larger ones are scaled as they are drawn.
-constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
-
 // Part of one axis of an upright copy: texels [src, src + srcLen) shown on
 // pixels [dst, dst + dstLen).
 struct Piece {
@@ -356,8 +352,9 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
   // Reaching past the target, SDL scales through a picture of its own first.
   if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface->w || dst.y + dst.h > surface->h) return false;
   // The copy cut by the view, in SDL's own sums: the texels kept follow the
-  // cut edges in fractions, rounded at the end.
-  const SDL_Rect& clip = clip_;
+  // cut edges in fractions, rounded at the end. Cut by the view alone, so that
+  // a part of the frame drawn again comes out as the whole frame did.
+  const SDL_Rect& clip = layerClip_;
   const double kx = static_cast<double>(dst.w) / t.w, ky = static_cast<double>(dst.h) / t.h;
   double dx0 = dst.x - clip.x, dx1 = dx0 + dst.w, dy0 = dst.y - clip.y, dy1 = dy0 + dst.h;
   double sx0 = 0, sx1 = t.w, sy0 = 0, sy1 = t.h;
@@ -401,9 +398,12 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
   const pixels::Tint ink = pixels::tintOf(tint.r, tint.g, tint.b, alpha, surface->format->Amask != 0);
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return true;
+  // Only the pixels of the part now drawn.
+  const int k0 = std::max(0, clip_.x - onto.x), k1 = std::min(onto.w, clip_.x + clip_.w - onto.x);
   pos = incY / 2;
   int shownRow = -1;
-  for (int j = 0; j < onto.h; ++j, pos += incY) {
+  for (int j = 0; j < onto.h && k1 > k0; ++j, pos += incY) {
+    if (onto.y + j < clip_.y || onto.y + j >= clip_.y + clip_.h) continue;
     const int ty = from.y + static_cast<int>(pos >> 16);
     if (ty != shownRow) {
       pixels::stretchRow(magnified_.data(), t.pixels.data() + static_cast<std::ptrdiff_t>(ty) * t.w, stretch_);
@@ -412,7 +412,7 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  static_cast<std::ptrdiff_t>(onto.y + j) * surface->pitch) +
                 onto.x;
-    pixels::tintedBlendRow(magnified_.data(), row, onto.w, ink);
+    pixels::tintedBlendRow(magnified_.data() + k0, row + k0, k1 - k0, ink);
   }
   SDL_UnlockSurface(surface);
   return true;
