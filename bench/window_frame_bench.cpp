@@ -48,6 +48,9 @@ void measureWindow(benchmark::State& state, const bench::ShownScreen& screen) {
   // now: that thread must have nothing left to do while frames are timed.
   for (eng::SpriteId id : e.sprites().largerThan(256 * 256))
     for (int i = 0; i < e.sprites().get(id).imageCount; ++i) e.sprites().warmImage(id, i);
+  // Likewise the sounds, which the window makes ahead on two threads once its
+  // first frame is up: made now, once for the whole process.
+  for (int i = 0; i < e.sounds().count(); ++i) e.sounds().get(eng::SoundId(i)).samples.values();
   eng::GameWindow window(e, eng::WindowOptions{});
   if (!window.open()) {
     state.SkipWithError("no display to open the window on (run under Xvfb: bench/window_cpu.sh)");

@@ -35,6 +35,8 @@ struct SoftwareDrawing {
   bool ownText = true;
   // A target without an alpha channel, as the window's own pixels are.
   bool opaqueTarget = false;
+  // Off: every frame is drawn whole in one go, none of it kept or drawn in parts.
+  bool inParts = true;
 };
 std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width, int height,
                                                     const SoftwareDrawing& how);

@@ -81,23 +81,26 @@ void SdlFrameRenderer::render(const DisplayList& list) {
   drewPart_ = false;
   changed_.clear();
   const SDL_Rect whole{0, 0, width_, height_};
-  SDL_Surface* direct = software_ ? pixelsDirectly() : nullptr;
+  SDL_Surface* direct = software_ && inParts_ ? pixelsDirectly() : nullptr;
   std::vector<SDL_Rect> parts;
+  bool inParts = false;
   if (direct) {
     // Straight into pixels that stay from frame to frame: only where the
     // picture changed is drawn again.
     place(list);
-    drewPart_ = changedParts(list, direct, parts);
+    inParts = changedParts(list, direct, parts, drewPart_);
     held_ = Held{direct->pixels, direct->w, direct->h, direct->pitch, list.clear};
   } else {
     held_ = Held{};
     placed_.clear();
   }
-  if (drewPart_) {
+  if (inParts) {
     for (const SDL_Rect& part : parts) drawFrame(list, &part);
     changed_ = std::move(parts);
   } else {
+    if (direct) findUnderVeil(list);
     drawFrame(list, nullptr);
+    underVeil_.on = false;
     changed_.push_back(whole);
   }
   // Compared with the next frame's.
@@ -140,6 +143,7 @@ void SdlFrameRenderer::drawFrame(const DisplayList& list, const SDL_Rect* part) 
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Placed* placed = part ? placed_.data() : nullptr;
+  room_ = &list.room;
   const DisplayLayer* layers[3] = {&list.room, &list.gui, &list.screen};
   for (const DisplayLayer* layer : layers) {
     drawLayer(*layer, placed, part);
@@ -200,8 +204,16 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed
   SDL_RenderSetClipRect(renderer_, part ? &clip_ : &clip);
 
   const std::size_t n = layer.cmds.size();
+  const bool underVeil = underVeil_.on && &layer == room_;
   for (std::size_t i = 0; i < n; ++i) {
     if (placed && !SDL_HasIntersection(&placed[i].box, &clip_)) continue;
+    if (underVeil && i == underVeil_.first) {
+      // The rest of it went in with the stage.
+      for (const SDL_Rect& r : underVeil_.after) veilPixels(r, underVeil_.veil);
+      i = underVeil_.last;
+      continue;
+    }
+    veilStage_ = underVeil && i == 0;
     const DrawCmd& cmd = layer.cmds[i];
     std::visit(
         [&](const auto& c) {
@@ -244,6 +256,7 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed
         },
         cmd);
   }
+  veilStage_ = false;
 }
 
 SdlFrameRenderer::SpriteBox SdlFrameRenderer::boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def) {
@@ -523,6 +536,7 @@ std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, cons
   }
   auto drawing = std::make_unique<sdl::SdlFrameRenderer>(renderer, sprites, fonts, width, height, surface);
   drawing->setOwnText(how.ownText);
+  drawing->setInParts(how.inParts);
   return drawing;
 }
 

@@ -14,13 +14,11 @@ namespace eng::sdl {
 
 namespace {
 
-// The grid the changed pixels are gathered on.
-constexpr int kTile = 16;
 // Past this many edits between two frames, or this share of the target
 // changed, the whole frame is drawn: the comparison would cost more than it saves.
 constexpr int kMaxEdits = 128;
 constexpr int kMostChangedPercent = 55;
-constexpr std::size_t kMostParts = 64;
+constexpr std::size_t kMostParts = 96;
 
 SDL_Rect cutTo(const SDL_Rect& r, const SDL_Rect& clip) {
   SDL_Rect out{};
@@ -205,38 +203,159 @@ bool SdlFrameRenderer::anyDirty(const SDL_Rect& box) const {
   return false;
 }
 
-bool SdlFrameRenderer::changedParts(const DisplayList& list, SDL_Surface* surface, std::vector<SDL_Rect>& parts) {
-  parts.clear();
-  // Pixels kept from the last frame only if they are the same pixels.
-  if (held_.pixels == nullptr || held_.pixels != surface->pixels || held_.w != surface->w || held_.h != surface->h ||
-      held_.pitch != surface->pitch || !(held_.clear == list.clear))
+bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
+  underVeil_ = UnderVeil{};
+  const std::vector<DrawCmd>& cmds = list.room.cmds;
+  const std::size_t n = cmds.size();
+  if (n < 2 || placed_.size() < n || std::holds_alternative<RectCmd>(cmds[1])) return false;
+  // The stage: stretched opaque over the room.
+  const SpriteCmd* stage = std::get_if<SpriteCmd>(&cmds[0]);
+  const Placed& s = placed_[0];
+  if (!stage || SDL_RectEmpty(&s.box) || std::fmod(stage->angle, 360.0) != 0 || alpha8(stage->alpha) != 255 ||
+      !(stage->tint == kWhite))
     return false;
+  const SpriteDef& def = sprites_.get(stage->sprite);
+  SDL_Rect dst{};
+  if (!uprightBox(s.m, *stage, def, dst) || (dst.w == def.width && dst.h == def.height)) return false;
+  const int count = std::max(1, def.imageCount);
+  const Facts& sf = factsOf(stage->sprite, ((stage->image % count) + count) % count);
+  if (!sf.opaque || sf.empty || sf.uniform) return false;
+  // The veil: the last picture of one colour over just the stage's pixels,
+  // with the copies of it right before it, which are laid as one.
+  auto oneColourOver = [&](std::size_t i) -> const Facts* {
+    const SpriteCmd* c = std::get_if<SpriteCmd>(&cmds[i]);
+    if (!c || c->angle != 0 || SDL_RectEmpty(&placed_[i].box)) return nullptr;
+    const SpriteDef& d = sprites_.get(c->sprite);
+    const int k = std::max(1, d.imageCount);
+    const Facts& f = factsOf(c->sprite, ((c->image % k) + k) % k);
+    if (!f.uniform || f.empty || !SDL_RectEquals(&placed_[i].box, &s.box)) return nullptr;
+    return &f;
+  };
+  std::size_t last = n - 1;
+  const Facts* f = nullptr;
+  for (; last >= 1 && !(f = oneColourOver(last)); --last) {
+  }
+  if (!f) return false;
+  const SpriteCmd& v = std::get<SpriteCmd>(cmds[last]);
+  auto sameCopy = [&](const DrawCmd& cmd) {
+    const SpriteCmd* c = std::get_if<SpriteCmd>(&cmd);
+    return c && c->sprite == v.sprite && c->image == v.image && c->x == v.x && c->y == v.y && c->xscale == v.xscale &&
+           c->yscale == v.yscale && c->angle == 0 && c->tint == v.tint;
+  };
+  std::size_t first = last;
+  while (first > 1 && sameCopy(cmds[first - 1])) --first;
+  // As drawLayer lays the copies: the others' opacities, then the first's.
+  std::vector<double>& stacked = stacked_;
+  stacked.clear();
+  const SpriteCmd& head = std::get<SpriteCmd>(cmds[first]);
+  if (last > first) {
+    for (std::size_t i = first + 1; i <= last; ++i) stacked.push_back(std::get<SpriteCmd>(cmds[i]).alpha);
+    stacked.push_back(head.alpha);
+  }
+  const OneColour one = oneColour(head, f->colour, alpha8(head.alpha), stacked);
+  stacked.clear();
+  if (one.a == 0 || one.a == 255) return false;
+  underVeil_.on = true;
+  underVeil_.first = first;
+  underVeil_.last = last;
+  underVeil_.veil = pixels::veilOf(one.rgb, one.a);
+  underVeil_.box = s.box;
+  // The tiles something between them meets: there the veil is laid after it.
   const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
   dirty_.assign(static_cast<std::size_t>(cols) * rows, 0);
-
-  const int n = static_cast<int>(placedWas_.size()), m = static_cast<int>(placed_.size());
-  keptWas_.assign(static_cast<std::size_t>(n), 0);
-  keptNow_.assign(static_cast<std::size_t>(m), 0);
-  int head = 0;
-  while (head < n && head < m && placedWas_[head].sameAs(placed_[head])) keptWas_[head] = keptNow_[head] = 1, ++head;
-  int tail = 0;
-  while (tail < n - head && tail < m - head && placedWas_[n - 1 - tail].sameAs(placed_[m - 1 - tail])) {
-    keptWas_[n - 1 - tail] = keptNow_[m - 1 - tail] = 1;
-    ++tail;
+  for (std::size_t i = 1; i < first; ++i) markDirty(placed_[i].box);
+  underVeil_.after.clear();
+  partsOf(dirty_, underVeil_.after);
+  for (SDL_Rect& r : underVeil_.after) r = cutTo(r, s.box);
+  // Elsewhere on the stage, row by row, the veil goes in with the stretch.
+  underVeil_.along.resize(static_cast<std::size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    std::vector<std::pair<int, int>>& spans = underVeil_.along[static_cast<std::size_t>(r)];
+    spans.clear();
+    for (int c = 0; c < cols;) {
+      if (dirty_[static_cast<std::size_t>(r * cols + c)]) {
+        ++c;
+        continue;
+      }
+      const int c0 = c;
+      while (c < cols && !dirty_[static_cast<std::size_t>(r * cols + c)]) ++c;
+      const int x0 = std::max(c0 * kTile, s.box.x), x1 = std::min(c * kTile, s.box.x + s.box.w);
+      if (x1 > x0) spans.emplace_back(x0, x1);
+    }
   }
-  const Placed* was = placedWas_.data() + head;
-  const Placed* now = placed_.data() + head;
-  if (!commonItems(
-          n - head - tail, m - head - tail, [&](int i, int j) { return was[i].sameAs(now[j]); }, kMaxEdits, diffTrace_,
-          keptWas_.data() + head, keptNow_.data() + head))
-    return false;
-  for (int i = 0; i < n; ++i)
-    if (!keptWas_[i]) markDirty(placedWas_[i].box);
-  for (int j = 0; j < m; ++j)
-    if (!keptNow_[j]) markDirty(placed_[j].box);
+  return true;
+}
 
-  const long long changed = std::count(dirty_.begin(), dirty_.end(), std::uint8_t{1});
-  if (changed * 100 > static_cast<long long>(kMostChangedPercent) * cols * rows) return false;
+void SdlFrameRenderer::partsOf(const std::vector<std::uint8_t>& mask, std::vector<SDL_Rect>& out) {
+  const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
+  const std::size_t from = out.size();
+  // Runs of tiles along each row of tiles, each joined to the same run of the
+  // row above.
+  std::vector<std::size_t>& above = runsAbove_;
+  std::vector<std::size_t>& here = runsHere_;
+  above.clear();
+  for (int r = 0; r < rows; ++r) {
+    here.clear();
+    for (int c = 0; c < cols;) {
+      if (!mask[static_cast<std::size_t>(r * cols + c)]) {
+        ++c;
+        continue;
+      }
+      const int c0 = c;
+      while (c < cols && mask[static_cast<std::size_t>(r * cols + c)]) ++c;
+      const SDL_Rect run{c0 * kTile, r * kTile, (c - c0) * kTile, kTile};
+      auto same = std::find_if(above.begin(), above.end(),
+                               [&](std::size_t k) { return out[k].x == run.x && out[k].w == run.w; });
+      if (same != above.end()) {
+        out[*same].h += kTile;
+        here.push_back(*same);
+      } else {
+        here.push_back(out.size());
+        out.push_back(run);
+      }
+    }
+    std::swap(above, here);
+  }
+  const SDL_Rect target{0, 0, width_, height_};
+  for (std::size_t k = from; k < out.size(); ++k) out[k] = cutTo(out[k], target);
+}
+
+bool SdlFrameRenderer::changedParts(const DisplayList& list, SDL_Surface* surface, std::vector<SDL_Rect>& parts,
+                                    bool& kept) {
+  parts.clear();
+  // Pixels kept from the last frame only if they are the same pixels.
+  kept = held_.pixels != nullptr && held_.pixels == surface->pixels && held_.w == surface->w &&
+         held_.h == surface->h && held_.pitch == surface->pitch && held_.clear == list.clear;
+  const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
+  const long long tiles = static_cast<long long>(cols) * rows;
+  dirty_.assign(static_cast<std::size_t>(tiles), kept ? 0 : 1);
+  if (kept) {
+    const int n = static_cast<int>(placedWas_.size()), m = static_cast<int>(placed_.size());
+    keptWas_.assign(static_cast<std::size_t>(n), 0);
+    keptNow_.assign(static_cast<std::size_t>(m), 0);
+    int head = 0;
+    while (head < n && head < m && placedWas_[head].sameAs(placed_[head])) keptWas_[head] = keptNow_[head] = 1, ++head;
+    int tail = 0;
+    while (tail < n - head && tail < m - head && placedWas_[n - 1 - tail].sameAs(placed_[m - 1 - tail])) {
+      keptWas_[n - 1 - tail] = keptNow_[m - 1 - tail] = 1;
+      ++tail;
+    }
+    const Placed* was = placedWas_.data() + head;
+    const Placed* now = placed_.data() + head;
+    kept = commonItems(
+        n - head - tail, m - head - tail, [&](int i, int j) { return was[i].sameAs(now[j]); }, kMaxEdits, diffTrace_,
+        keptWas_.data() + head, keptNow_.data() + head);
+    if (kept) {
+      for (int i = 0; i < n; ++i)
+        if (!keptWas_[i]) markDirty(placedWas_[i].box);
+      for (int j = 0; j < m; ++j)
+        if (!keptNow_[j]) markDirty(placed_[j].box);
+      const long long changed = std::count(dirty_.begin(), dirty_.end(), std::uint8_t{1});
+      kept = changed * 100 <= static_cast<long long>(kMostChangedPercent) * tiles;
+    }
+    if (!kept) std::fill(dirty_.begin(), dirty_.end(), std::uint8_t{1});
+  }
+  if (!kept) return false;
 
   // A command that comes out otherwise when cut is drawn again whole, in a
   // part of its own that holds it (and any such command that part meets).
@@ -279,40 +398,13 @@ bool SdlFrameRenderer::changedParts(const DisplayList& list, SDL_Surface* surfac
     for (int r = r0; r <= r1; ++r)
       std::fill(dirty_.begin() + r * cols + c0, dirty_.begin() + r * cols + c1 + 1, std::uint8_t{0});
   }
-
-  // Runs of changed tiles along each row of tiles, each joined to the same
-  // run of the row above.
-  std::vector<std::size_t>& above = runsAbove_;
-  std::vector<std::size_t>& here = runsHere_;
-  above.clear();
-  for (int r = 0; r < rows; ++r) {
-    here.clear();
-    for (int c = 0; c < cols;) {
-      if (!dirty_[static_cast<std::size_t>(r * cols + c)]) {
-        ++c;
-        continue;
-      }
-      const int c0 = c;
-      while (c < cols && dirty_[static_cast<std::size_t>(r * cols + c)]) ++c;
-      const SDL_Rect run{c0 * kTile, r * kTile, (c - c0) * kTile, kTile};
-      auto same = std::find_if(above.begin(), above.end(),
-                               [&](std::size_t k) { return parts[k].x == run.x && parts[k].w == run.w; });
-      if (same != above.end()) {
-        parts[*same].h += kTile;
-        here.push_back(*same);
-      } else {
-        here.push_back(parts.size());
-        parts.push_back(run);
-      }
-    }
-    std::swap(above, here);
-  }
-  for (SDL_Rect& part : parts) part = cutTo(part, target);
+  partsOf(dirty_, parts);
   parts.insert(parts.end(), whole.begin(), whole.end());
-  long long drawn = 0;
-  for (const SDL_Rect& part : parts) drawn += static_cast<long long>(part.w) * part.h;
-  return parts.size() <= kMostParts &&
-         drawn * 100 <= static_cast<long long>(kMostChangedPercent) * width_ * height_;
+  if (parts.size() > kMostParts) {
+    kept = false;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng::sdl

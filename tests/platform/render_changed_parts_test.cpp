@@ -11,9 +11,11 @@
 #include "tests/platform/image_differences.h"
 #include "tools/screens.h"
 
-// A renderer that keeps its target draws again only where the picture changed.
-// Frame after frame it must give exactly the pixels of one that draws each
-// frame afresh, and a frame that changes little must be drawn only in part.
+// A renderer that keeps its target draws again only where the picture changed,
+// and lays a veil over the whole room into the stage under it where nothing
+// lies between them. Frame after frame it must give exactly the pixels of one
+// that draws each frame afresh in one go, and a frame that changes little
+// must be drawn only in part.
 
 namespace {
 
@@ -25,7 +27,13 @@ std::string targetName(const ::testing::TestParamInfo<bool>& info) {
 
 std::unique_ptr<eng::FrameRenderer> renderer(const eng::Sprites& sprites, const eng::Fonts& fonts, int w, int h,
                                              bool opaqueTarget) {
-  return eng::makeSoftwareRenderer(sprites, fonts, w, h, eng::SoftwareDrawing{true, opaqueTarget});
+  return eng::makeSoftwareRenderer(sprites, fonts, w, h, eng::SoftwareDrawing{true, opaqueTarget, true});
+}
+
+// One that draws every frame whole in one go.
+std::unique_ptr<eng::FrameRenderer> afresh(const eng::Sprites& sprites, const eng::Fonts& fonts, int w, int h,
+                                           bool opaqueTarget) {
+  return eng::makeSoftwareRenderer(sprites, fonts, w, h, eng::SoftwareDrawing{true, opaqueTarget, false});
 }
 
 class RenderChangedPartsTest : public ::testing::TestWithParam<bool> {};
@@ -149,6 +157,8 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
       v.yscale = kH / 8.0;
       v.alpha = f.veil;
       list.room.cmds.push_back(v);
+      // Two copies laid at once, as when two specials flash together.
+      if (f.veil == 0.5) list.room.cmds.push_back(v);
     }
     if (f.extras) {
       eng::RectCmd box{20, 10, 140, 22, eng::Color(200, 30, 30), 1, false};
@@ -172,9 +182,9 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
       list.gui.cmds = {box, frame, ring, dot, text, small};
     }
     kept->render(list);
-    auto afresh = renderer(sprites, fonts, kW, kH, GetParam());
-    afresh->render(list);
-    EXPECT_EQ(test::imageDifferences(kept->readPixels(), afresh->readPixels(), "drawn afresh"), "") << "frame " << n;
+    auto whole = afresh(sprites, fonts, kW, kH, GetParam());
+    whole->render(list);
+    EXPECT_EQ(test::imageDifferences(kept->readPixels(), whole->readPixels(), "drawn afresh"), "") << "frame " << n;
     if (n == 2) {
       // The fighter and the dot under it moved, the stage and the rest did not.
       EXPECT_LT(kept->drawnShare(), 0.2) << "frame " << n;
@@ -217,9 +227,9 @@ TEST_P(RenderChangedScreensTest, EveryFrameComesOutAsDrawnAfresh) {
     if (kept->drawnShare() < 1) ++inPart;
     // Every few frames compared, the rest only drawn, as the window draws them.
     if (i % 3 != 0) continue;
-    auto afresh = renderer(e.sprites(), e.fonts(), eng::kWindowWidth, eng::kWindowHeight, true);
-    afresh->render(e.display());
-    EXPECT_EQ(test::imageDifferences(kept->readPixels(), afresh->readPixels(), "drawn afresh"), "") << "frame " << i;
+    auto whole = afresh(e.sprites(), e.fonts(), eng::kWindowWidth, eng::kWindowHeight, true);
+    whole->render(e.display());
+    EXPECT_EQ(test::imageDifferences(kept->readPixels(), whole->readPixels(), "drawn afresh"), "") << "frame " << i;
   }
   EXPECT_GE(inPart, GetParam().inPart);
 }
