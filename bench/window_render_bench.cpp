@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "bench/window_screens.h"
+#include "tools/screens.h"
 #include "platform/render.h"
 
 // CPU per drawn frame of the real screens at the window's size, through the

@@ -17,6 +17,9 @@ class FrameRenderer {
   virtual Image readPixels() = 0;
   virtual int width() const = 0;
   virtual int height() const = 0;
+  // The share of the target the last render drew: 1 when it drew the whole
+  // frame, less when it drew again only what changed since the frame before.
+  virtual double drawnShare() const { return 1.0; }
 };
 
 // A software renderer on an off-screen surface of the given size: needs no
@@ -32,6 +35,8 @@ struct SoftwareDrawing {
   bool ownText = true;
   // A target without an alpha channel, as the window's own pixels are.
   bool opaqueTarget = false;
+  // Off: every frame is drawn whole in one go, none of it kept or drawn in parts.
+  bool inParts = true;
 };
 std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width, int height,
                                                     const SoftwareDrawing& how);

@@ -78,16 +78,57 @@ SdlFrameRenderer::~SdlFrameRenderer() {
 
 void SdlFrameRenderer::render(const DisplayList& list) {
   ++frame_;
+  drewPart_ = false;
+  changed_.clear();
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Surface* direct = software_ && inParts_ ? pixelsDirectly() : nullptr;
+  std::vector<SDL_Rect> parts;
+  bool inParts = false;
+  if (direct) {
+    // Straight into pixels that stay from frame to frame: only where the
+    // picture changed is drawn again.
+    place(list);
+    inParts = changedParts(list, direct, parts, drewPart_);
+    held_ = Held{direct->pixels, direct->w, direct->h, direct->pitch, list.clear};
+  } else {
+    held_ = Held{};
+    placed_.clear();
+  }
+  if (inParts) {
+    for (const SDL_Rect& part : parts) drawFrame(list, &part);
+    changed_ = std::move(parts);
+  } else {
+    if (direct) findUnderVeil(list);
+    drawFrame(list, nullptr);
+    underVeil_.on = false;
+    changed_.push_back(whole);
+  }
+  // Compared with the next frame's.
+  std::swap(placed_, placedWas_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  trimCaches();
+}
+
+void SdlFrameRenderer::drawFrame(const DisplayList& list, const SDL_Rect* part) {
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_RenderSetClipRect(renderer_, part);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // Not where the first picture drawn hides the pixels anyway (a stage or a
   // backdrop): over the whole target that is a pass worth skipping.
   const SDL_Rect hidden = hiddenBy(list.room);
-  const SDL_Rect whole{0, 0, width_, height_};
-  if (!SDL_RectEquals(&hidden, &whole)) {
+  SDL_Rect area = whole;
+  if (part) SDL_IntersectRect(part, &whole, &area);
+  SDL_Rect inside{};
+  const bool covered = SDL_IntersectRect(&hidden, &area, &inside) && SDL_RectEquals(&inside, &area);
+  if (!covered) {
     SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, 255);
     if (SDL_RectEmpty(&hidden)) {
-      SDL_RenderClear(renderer_);
+      // SDL's clear takes no notice of the clip.
+      if (part) {
+        SDL_RenderFillRect(renderer_, &area);
+      } else {
+        SDL_RenderClear(renderer_);
+      }
     } else {
       // Only the frame around it (a backdrop with a border of its own).
       const SDL_Rect around[4] = {
@@ -101,11 +142,13 @@ void SdlFrameRenderer::render(const DisplayList& list) {
     }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  drawLayer(list.room);
-  drawLayer(list.gui);
-  drawLayer(list.screen);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  trimCaches();
+  const Placed* placed = part ? placed_.data() : nullptr;
+  room_ = &list.room;
+  const DisplayLayer* layers[3] = {&list.room, &list.gui, &list.screen};
+  for (const DisplayLayer* layer : layers) {
+    drawLayer(*layer, placed, part);
+    if (placed) placed += layer->cmds.size();
+  }
 }
 
 SdlFrameRenderer::Mapping SdlFrameRenderer::mappingOf(const DisplayLayer& layer, SDL_Rect& clip) const {
@@ -149,17 +192,28 @@ SDL_Rect SdlFrameRenderer::hiddenBy(const DisplayLayer& layer) {
   return f.opaque && !f.empty ? covered : none;
 }
 
-void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
+void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part) {
   if (layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return;
   SDL_Rect clip{};
   const Mapping m = mappingOf(layer, clip);
   if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(renderer_, &clip);
   SDL_Rect whole{0, 0, width_, height_};
-  if (!SDL_IntersectRect(&clip, &whole, &clip_)) return;
+  if (!SDL_IntersectRect(&clip, &whole, &layerClip_)) return;
+  clip_ = layerClip_;
+  if (part && !SDL_IntersectRect(&layerClip_, part, &clip_)) return;
+  SDL_RenderSetClipRect(renderer_, part ? &clip_ : &clip);
 
   const std::size_t n = layer.cmds.size();
+  const bool underVeil = underVeil_.on && &layer == room_;
   for (std::size_t i = 0; i < n; ++i) {
+    if (placed && !SDL_HasIntersection(&placed[i].box, &clip_)) continue;
+    if (underVeil && i == underVeil_.first) {
+      // The rest of it went in with the stage.
+      for (const SDL_Rect& r : underVeil_.after) veilPixels(r, underVeil_.veil);
+      i = underVeil_.last;
+      continue;
+    }
+    veilStage_ = underVeil && i == 0;
     const DrawCmd& cmd = layer.cmds[i];
     std::visit(
         [&](const auto& c) {
@@ -202,6 +256,7 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer) {
         },
         cmd);
   }
+  veilStage_ = false;
 }
 
 SdlFrameRenderer::SpriteBox SdlFrameRenderer::boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def) {
@@ -402,18 +457,19 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
   SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
 
-void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {
-  if (!ttfReady_ || !c.font.valid() || c.font.index() >= fonts_.count() || c.scale <= 0) return;
+bool SdlFrameRenderer::layoutText(const Mapping& m, const TextCmd& c, std::vector<TextLine>& out) {
+  out.clear();
+  if (!ttfReady_ || !c.font.valid() || c.font.index() >= fonts_.count() || c.scale <= 0) return false;
   const Uint8 a = alpha8(c.alpha);
-  if (a == 0 || c.text.empty()) return;
+  if (a == 0 || c.text.empty()) return false;
   const FontDef& def = fonts_.get(c.font);
   // Rasterised at the size it is shown; a layer stretched across more than
   // down widens the glyphs rather than blurring them.
   const double shown = def.pointSize * c.scale * std::abs(m.sy);
   const int size = std::min(kMaxPointSize, roundi(shown * outputScale_));
-  if (size < 1) return;
+  if (size < 1) return false;
   TTF_Font* f = font(c.font, size);
-  if (!f) return;
+  if (!f) return false;
   const double toArea = shown / size;  // drawing-area pixels per texture pixel, down
   const double stretch = std::abs(m.sx) / std::abs(m.sy);
   const double lineStep = TTF_FontLineSkip(f) * toArea;
@@ -431,17 +487,24 @@ void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {
         double left = x;
         if (c.halign == HAlign::Center) left -= w / 2;
         if (c.halign == HAlign::Right) left -= w;
-        SDL_FRect dst{static_cast<float>(std::round(left)), static_cast<float>(std::round(y)),
-                      static_cast<float>(w), static_cast<float>(h)};
-        if (!copyText(*t, c.color, a, dst)) {
-          SDL_SetTextureColorMod(t->texture, c.color.r, c.color.g, c.color.b);
-          SDL_SetTextureAlphaMod(t->texture, a);
-          SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
-        }
+        out.push_back(TextLine{t, SDL_FRect{static_cast<float>(std::round(left)), static_cast<float>(std::round(y)),
+                                            static_cast<float>(w), static_cast<float>(h)}});
       }
     }
     y += lineStep;
   }
+  return !out.empty();
+}
+
+void SdlFrameRenderer::drawText(const Mapping& m, const TextCmd& c) {
+  if (!layoutText(m, c, lines_)) return;
+  const Uint8 a = alpha8(c.alpha);
+  for (const TextLine& line : lines_)
+    if (!copyText(*line.t, c.color, a, line.to)) {
+      SDL_SetTextureColorMod(line.t->texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(line.t->texture, a);
+      SDL_RenderCopyF(renderer_, line.t->texture, nullptr, &line.to);
+    }
 }
 
 Image SdlFrameRenderer::readPixels() {
@@ -473,6 +536,7 @@ std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, cons
   }
   auto drawing = std::make_unique<sdl::SdlFrameRenderer>(renderer, sprites, fonts, width, height, surface);
   drawing->setOwnText(how.ownText);
+  drawing->setInParts(how.inParts);
   return drawing;
 }
 

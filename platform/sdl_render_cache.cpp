@@ -100,6 +100,7 @@ void SdlFrameRenderer::dropTextures() {
   spriteBytes_ = 0;
   for (auto& [key, t] : textCache_) SDL_DestroyTexture(t.texture);
   textCache_.clear();
+  forgetShown();
 }
 
 const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId id, int image, int flip, int w,

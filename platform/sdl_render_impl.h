@@ -27,6 +27,12 @@ inline Uint8 alpha8(double alpha) {
 
 inline int roundi(double v) { return static_cast<int>(std::lround(v)); }
 
+// Scaled copies made ahead are kept to this many pixels (the window area
+// twice over); larger ones are scaled as they are drawn.
+inline constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
+// The grid the pixels drawn again are gathered on.
+inline constexpr int kTile = 16;
+
 class SdlFrameRenderer : public FrameRenderer {
  public:
   // Draws through `renderer`, whose drawing area is width x height (the
@@ -56,7 +62,17 @@ class SdlFrameRenderer : public FrameRenderer {
   void setSpriteTextureBudget(std::size_t bytes) { spriteBudget_ = bytes; }
   // Off: every line of text goes through SDL's own copy.
   void setOwnText(bool on) { ownText_ = on; }
+  // Off: every frame is drawn whole in one go.
+  void setInParts(bool on) { inParts_ = on; }
   std::size_t spriteTextureBytes() const { return spriteBytes_; }
+  // Where the last render changed the target's pixels; outside them the
+  // target holds what it held before (the whole target after a full drawing).
+  const std::vector<SDL_Rect>& changed() const { return changed_; }
+  // Whether the last render drew only where the picture changed.
+  bool drewPart() const { return drewPart_; }
+  double drawnShare() const override;
+  // The next render draws everything (the target's pixels were lost).
+  void forgetShown() { held_ = Held{}; }
   std::size_t spriteTextureCount() const { return spriteTextures_.size(); }
 
  private:
@@ -108,7 +124,6 @@ class SdlFrameRenderer : public FrameRenderer {
   };
   static SpriteBox boxOf(const Mapping& m, const SpriteCmd& c, const SpriteDef& def);
   static bool uprightBox(const Mapping& m, const SpriteCmd& c, const SpriteDef& def, SDL_Rect& dst);
-  void drawLayer(const DisplayLayer& layer);
   void drawSprite(const Mapping& m, const SpriteCmd& c);
   void drawRect(const Mapping& m, const RectCmd& c);
   void drawCircle(const Mapping& m, const CircleCmd& c);
@@ -125,6 +140,8 @@ class SdlFrameRenderer : public FrameRenderer {
                                      std::uint32_t ink = 0xFFFFFFFFu, bool pixelsOnly = false);
   // Blends a rectangle of one colour over what is drawn (software drawing).
   void veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 alpha);
+  // The same straight into the target's pixels, cut to the view.
+  void veilPixels(const SDL_Rect& r, const pixels::Veil& v);
   // Blends rectangles of one colour straight into `surface`, cut to the view,
   // to the very pixels SDL's own blended fill gives.
   void blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 alpha);
@@ -145,6 +162,14 @@ class SdlFrameRenderer : public FrameRenderer {
   std::vector<std::pair<SpriteId, int>> released_;
   // Opacities of a run of identical one-colour copies drawn as one.
   std::vector<double> stacked_;
+  // The colour and opacity a picture of one colour `p` is laid over the
+  // target with, drawn at `alpha` (or once for the copies whose opacities
+  // are `stacked`).
+  struct OneColour {
+    std::uint32_t rgb = 0;
+    Uint8 a = 0;
+  };
+  static OneColour oneColour(const SpriteCmd& c, std::uint32_t p, Uint8 alpha, const std::vector<double>& stacked);
   void drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip, const SDL_Rect& dst,
                            Uint8 alpha);
   void copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst);
@@ -197,7 +222,83 @@ class SdlFrameRenderer : public FrameRenderer {
   // mirrored pictures get their own textures and copies are cut to the view.
   bool software_ = false;
   bool ownText_ = true;
+  bool inParts_ = true;
+  // Where the current layer shows on the target, and the part of it now
+  // drawn (all of it, or one of the parts that changed).
+  SDL_Rect layerClip_{};
   SDL_Rect clip_{};
+
+  // Drawing only what changed since the frame before: each command as it
+  // lands on the target, this frame's and the last one's.
+  struct Placed {
+    DrawCmd cmd;
+    int layer = 0;
+    Mapping m;
+    SDL_Rect clip{};  // its layer's view on the target
+    SDL_Rect box{};   // the pixels it may touch, within clip (empty: none)
+    // Drawn cut to any rectangle, the very pixels of drawing it whole there.
+    bool cutSafe = true;
+    bool sameAs(const Placed& o) const {
+      return layer == o.layer && m.ox == o.m.ox && m.oy == o.m.oy && m.sx == o.m.sx && m.sy == o.m.sy &&
+             SDL_RectEquals(&clip, &o.clip) && cmd == o.cmd;
+    }
+  };
+  std::vector<Placed> placed_, placedWas_;
+  // The target as the last frame left it: its pixels and the colour cleared to.
+  struct Held {
+    const void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    Color clear;
+  };
+  Held held_;
+  std::vector<SDL_Rect> changed_;
+  bool drewPart_ = false;
+  std::vector<std::uint8_t> dirty_;  // a tile grid over the target
+  std::vector<int> diffTrace_;       // scratch for the comparison of two frames
+  std::vector<char> keptWas_, keptNow_;
+  std::vector<std::size_t> runsAbove_, runsHere_;
+  std::vector<SDL_Rect> wholeParts_;
+  // A veil over the whole room (a screen flash) with a stage under it, in a
+  // frame drawn whole: where nothing lies between them, the veil is worked
+  // into the stage's rows as they are stretched, and laid after only where
+  // something does.
+  struct UnderVeil {
+    bool on = false;
+    std::size_t first = 0, last = 0;  // the room's commands that make the veil
+    pixels::Veil veil{};
+    SDL_Rect box{};  // the stage's pixels, and the veil's
+    std::vector<std::vector<std::pair<int, int>>> along;  // per row of tiles: the pixels veiled with the stretch
+    std::vector<SDL_Rect> after;  // veiled after what lies between
+  };
+  UnderVeil underVeil_;
+  bool findUnderVeil(const DisplayList& list);
+  // Gathers the tiles set in `mask` into rectangles.
+  void partsOf(const std::vector<std::uint8_t>& mask, std::vector<SDL_Rect>& out);
+  // While set, stretchOpaque veils its rows as underVeil_ says.
+  bool veilStage_ = false;
+  const DisplayLayer* room_ = nullptr;
+  struct TextLine {
+    const TextTexture* t = nullptr;
+    SDL_FRect to{};
+  };
+  // The lines of a text as drawn: each one's picture and where it is copied;
+  // false where the text draws nothing.
+  bool layoutText(const Mapping& m, const TextCmd& c, std::vector<TextLine>& out);
+  std::vector<TextLine> lines_;
+  // This frame's commands as they land, into placed_.
+  void place(const DisplayList& list);
+  void placeLayer(const DisplayLayer& layer, int index);
+  void placeCmd(Placed& p);
+  // The parts of the target to draw this frame, given what it holds; false
+  // when it is drawn whole in one go. `kept` tells whether the rest of the
+  // target still shows the last frame.
+  bool changedParts(const DisplayList& list, SDL_Surface* surface, std::vector<SDL_Rect>& parts, bool& kept);
+  void markDirty(const SDL_Rect& box);
+  bool anyDirty(const SDL_Rect& box) const;
+  // Draws the frame, cut to `part` if given (then `placed` holds each
+  // layer's commands as placed, so those that miss it are passed over).
+  void drawFrame(const DisplayList& list, const SDL_Rect* part);
+  void drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part);
   // Pictures without transparency are kept in the target's own layout, so a
   // scaled copy of them is a plain stretch rather than a blend pixel by pixel.
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;

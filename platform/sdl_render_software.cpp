@@ -16,10 +16,6 @@ namespace sdl {
 
 namespace {
 
-// Scaled copies made ahead are kept to this many pixels (the window area
-// twice over); larger ones are scaled as they are drawn.
-constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;
-
 // Part of one axis of an upright copy: texels [src, src + srcLen) shown on
 // pixels [dst, dst + dstLen).
 struct Piece {
@@ -144,6 +140,18 @@ void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
     }
 }
 
+void SdlFrameRenderer::veilPixels(const SDL_Rect& r, const pixels::Veil& v) {
+  SDL_Surface* surface = pixelsDirectly();
+  SDL_Rect seen{};
+  if (!surface || !SDL_IntersectRect(&r, &clip_, &seen)) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return;
+  pixels::veil(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(seen.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(seen.x) * 4,
+               surface->pitch, seen.w, seen.h, v);
+  SDL_UnlockSurface(surface);
+}
+
 void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rect>& rects, Color colour, Uint8 a) {
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
@@ -160,6 +168,22 @@ void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rec
   SDL_UnlockSurface(surface);
 }
 
+SdlFrameRenderer::OneColour SdlFrameRenderer::oneColour(const SpriteCmd& c, std::uint32_t p, Uint8 alpha,
+                                                        const std::vector<double>& stacked) {
+  OneColour v;
+  v.a = static_cast<Uint8>(((p >> 24) * alpha + 127) / 255);
+  if (!stacked.empty()) {
+    // Each copy lets through what its own opacity leaves of what is under it.
+    double through = 1;
+    for (double k : stacked) through *= 1 - (p >> 24) / 255.0 * std::clamp(k, 0.0, 1.0);
+    v.a = alpha8(1 - through);
+  }
+  auto mod = [](std::uint32_t ch, std::uint8_t t) { return (ch * t + 127) / 255; };
+  v.rgb = 0xFF000000u | (mod((p >> 16) & 0xFF, c.tint.r) << 16) | (mod((p >> 8) & 0xFF, c.tint.g) << 8) |
+          mod(p & 0xFF, c.tint.b);
+  return v;
+}
+
 void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& def, int image, int flip,
                                            const SDL_Rect& dst, Uint8 alpha) {
   const bool asDrawn = dst.w == def.width && dst.h == def.height;
@@ -167,19 +191,8 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
   const Facts& base = factsOf(c.sprite, image);
   if (base.empty) return;
   if (base.uniform) {
-    const std::uint32_t p = base.colour;
-    Uint8 a = static_cast<Uint8>(((p >> 24) * alpha + 127) / 255);
-    if (!stacked_.empty()) {
-      // Each copy lets through what its own opacity leaves of what is under it.
-      double through = 1;
-      for (double k : stacked_) through *= 1 - (p >> 24) / 255.0 * std::clamp(k, 0.0, 1.0);
-      a = alpha8(1 - through);
-    }
-    if (a == 0) return;
-    auto mod = [](std::uint32_t v, std::uint8_t t) { return (v * t + 127) / 255; };
-    const std::uint32_t rgb = 0xFF000000u | (mod((p >> 16) & 0xFF, c.tint.r) << 16) |
-                              (mod((p >> 8) & 0xFF, c.tint.g) << 8) | mod(p & 0xFF, c.tint.b);
-    veil(dst, rgb, a);
+    const OneColour v = oneColour(c, base.colour, alpha, stacked_);
+    if (v.a != 0) veil(dst, v.rgb, v.a);
     return;
   }
   const bool plain = base.opaque && alpha == 255 && c.tint == kWhite;
@@ -286,21 +299,32 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
   stretch_.makeGroups(pic.w);
   const std::uint32_t* prev = nullptr;
-  int prevTexelRow = -1;
+  int prevTexelRow = -1, prevTileRow = -1;
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                           static_cast<std::ptrdiff_t>(y) * surface->pitch) +
                          seen.x;
     const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
-    if (ty == prevTexelRow) {
+    // Under a veil, rows of one row of tiles are veiled alike.
+    const int tileRow = veilStage_ ? y / kTile : 0;
+    if (ty == prevTexelRow && tileRow == prevTileRow) {
       // Scaled up, most rows repeat the one above.
       std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
     } else {
       const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
       pixels::stretchRow(row, from, stretch_);
+      // The veil worked in while the row is at hand.
+      if (veilStage_)
+        for (const auto& [x0, x1] : underVeil_.along[static_cast<std::size_t>(tileRow)]) {
+          const int a = std::max(x0, seen.x), b = std::min(x1, seen.x + seen.w);
+          if (b > a)
+            pixels::veil(reinterpret_cast<std::uint8_t*>(row + (a - seen.x)), surface->pitch, b - a, 1,
+                         underVeil_.veil);
+        }
     }
     prev = row;
     prevTexelRow = ty;
+    prevTileRow = tileRow;
   }
   SDL_UnlockSurface(surface);
 }
@@ -356,8 +380,9 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
   // Reaching past the target, SDL scales through a picture of its own first.
   if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface->w || dst.y + dst.h > surface->h) return false;
   // The copy cut by the view, in SDL's own sums: the texels kept follow the
-  // cut edges in fractions, rounded at the end.
-  const SDL_Rect& clip = clip_;
+  // cut edges in fractions, rounded at the end. Cut by the view alone, so that
+  // a part of the frame drawn again comes out as the whole frame did.
+  const SDL_Rect& clip = layerClip_;
   const double kx = static_cast<double>(dst.w) / t.w, ky = static_cast<double>(dst.h) / t.h;
   double dx0 = dst.x - clip.x, dx1 = dx0 + dst.w, dy0 = dst.y - clip.y, dy1 = dy0 + dst.h;
   double sx0 = 0, sx1 = t.w, sy0 = 0, sy1 = t.h;
@@ -401,9 +426,12 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
   const pixels::Tint ink = pixels::tintOf(tint.r, tint.g, tint.b, alpha, surface->format->Amask != 0);
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return true;
+  // Only the pixels of the part now drawn.
+  const int k0 = std::max(0, clip_.x - onto.x), k1 = std::min(onto.w, clip_.x + clip_.w - onto.x);
   pos = incY / 2;
   int shownRow = -1;
-  for (int j = 0; j < onto.h; ++j, pos += incY) {
+  for (int j = 0; j < onto.h && k1 > k0; ++j, pos += incY) {
+    if (onto.y + j < clip_.y || onto.y + j >= clip_.y + clip_.h) continue;
     const int ty = from.y + static_cast<int>(pos >> 16);
     if (ty != shownRow) {
       pixels::stretchRow(magnified_.data(), t.pixels.data() + static_cast<std::ptrdiff_t>(ty) * t.w, stretch_);
@@ -412,7 +440,7 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                  static_cast<std::ptrdiff_t>(onto.y + j) * surface->pitch) +
                 onto.x;
-    pixels::tintedBlendRow(magnified_.data(), row, onto.w, ink);
+    pixels::tintedBlendRow(magnified_.data() + k0, row + k0, k1 - k0, ink);
   }
   SDL_UnlockSurface(surface);
   return true;

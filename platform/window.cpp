@@ -184,7 +184,7 @@ class SoundOut {
 };
 
 // Fills `out` with the frame's input; `stale` is set when the window's
-// pixels were lost or resized and the picture must be drawn again.
+// pixels were lost or resized and the whole picture must be shown again.
 void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames, std::vector<InputEvent>& out, bool& stale) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
@@ -202,6 +202,8 @@ void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames, std::vector<InputEven
         if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
           stale = true;
+        // A new size is a new surface: nothing of the last frame is in it.
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frames.forgetShown();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -275,6 +277,7 @@ void pollEvents(Pads& pads, sdl::SdlFrameRenderer& frames, std::vector<InputEven
         stale = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
+        frames.forgetShown();
         stale = true;
         break;
       default:
@@ -486,7 +489,14 @@ bool GameWindow::frame(std::span<const InputEvent> extra) {
     p.frames->setOutputScale(
         std::min(static_cast<double>(ow) / kWindowWidth, static_cast<double>(oh) / kWindowHeight));
     p.frames->render(p.engine.display());
-    SDL_RenderPresent(p.renderer);
+    const std::vector<SDL_Rect>& changed = p.frames->changed();
+    if (p.stale || !p.frames->drewPart()) {
+      SDL_RenderPresent(p.renderer);
+    } else if (!changed.empty()) {
+      // Only what was drawn again goes to the screen; the rest is there.
+      SDL_RenderFlush(p.renderer);
+      SDL_UpdateWindowSurfaceRects(p.window, changed.data(), static_cast<int>(changed.size()));
+    }
     p.shown = p.engine.display();
     p.shownW = ow;
     p.shownH = oh;

@@ -53,7 +53,8 @@ class GameWindow {
   // The devices' events, then `extra`, make one engine frame, which is shown
   // when its picture differs from the one on screen. True when it was drawn.
   bool frame(std::span<const InputEvent> extra = {});
-  // As when the window is uncovered: the next frame is drawn whatever it shows.
+  // As when the window is uncovered: the next frame is put on screen whole
+  // whatever it shows (and drawn again where it changed).
   void invalidate();
 
  private:

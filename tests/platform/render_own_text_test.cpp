@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "tests/platform/image_differences.h"
 
 // Software drawing blends lines of text straight into the target's pixels.
 // Whatever the line's tint, opacity, scale and place, it must come out exactly
@@ -34,19 +35,7 @@ struct BothWays {
   std::string differences(const eng::DisplayList& list) {
     own->render(list);
     sdl->render(list);
-    const Image a = own->readPixels(), b = sdl->readPixels();
-    if (a.width != b.width || a.height != b.height || a.width == 0) return "no picture";
-    int wrong = 0;
-    std::string first;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x)
-        if (a.at(x, y) != b.at(x, y) && wrong++ == 0) {
-          char text[96];
-          std::snprintf(text, sizeof text, ", the first at (%d,%d): %08X where SDL gives %08X", x, y, a.at(x, y),
-                        b.at(x, y));
-          first = text;
-        }
-    return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ" + first;
+    return test::imageDifferences(own->readPixels(), sdl->readPixels(), "SDL gives");
   }
 
   std::unique_ptr<eng::FrameRenderer> own, sdl;
