@@ -200,6 +200,7 @@ class SdlFrameRenderer : public FrameRenderer {
   void blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
   pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
   std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
+  std::vector<std::pair<int, int>> spans_;  // scratch: the pixels of each band of ink
   // Copies a scaled line of text onto `to` (where SDL_RenderCopyF would put
   // it) straight into the target, to the very pixels SDL's copy gives; false
   // where SDL must copy it.

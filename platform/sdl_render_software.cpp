@@ -342,6 +342,14 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   stretch_.makeGroups(pic.w);
   magnified_.resize(static_cast<std::size_t>(seen.w));
   const std::vector<SDL_Rect>& bands = pic.inked;
+  // The pixels showing each band's texels: one run, as columns only go one way.
+  spans_.resize(bands.size());
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    const SDL_Rect& band = bands[k];
+    const int from = flipX ? pic.w - band.x - band.w : band.x, to = flipX ? pic.w - band.x : band.x + band.w;
+    const int a = std::clamp(firstPixelShowing(from, pic.w, dst.w) - (seen.x - dst.x), 0, seen.w);
+    spans_[k] = {a, std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w)};
+  }
   int shownRow = -1;  // the texel row in magnified_
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
@@ -356,10 +364,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
                         static_cast<std::ptrdiff_t>(seen.x) * 4;
     for (auto band = first; band != last; ++band) {
-      // The pixels showing the band's texels: one run, as columns only go one way.
-      const int from = flipX ? pic.w - band->x - band->w : band->x, to = flipX ? pic.w - band->x : band->x + band->w;
-      const int a = std::clamp(firstPixelShowing(from, pic.w, dst.w) - (seen.x - dst.x), 0, seen.w);
-      const int b = std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w);
+      const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
       if (b > a)
         pixels::blendOver(magnified_.data() + a, seen.w, row + static_cast<std::ptrdiff_t>(a) * 4, surface->pitch, b - a, 1);
     }
