@@ -71,7 +71,10 @@ void BM_SoftwareRenderFullFrame(benchmark::State& state) {
   gui.rect(0, 150, 320, 180, eng::kBlack, 0.5);
   gui.text(font, 160, 160, "Round 1 - Fight!", eng::kWhite, 1, eng::HAlign::Center, eng::VAlign::Middle);
 
-  auto renderer = eng::makeSoftwareRenderer(sprites, fonts);
+  // Drawn whole every time: the same frame again would otherwise draw nothing.
+  eng::SoftwareDrawing whole;
+  whole.inParts = false;
+  auto renderer = eng::makeSoftwareRenderer(sprites, fonts, eng::kWindowWidth, eng::kWindowHeight, whole);
   for (auto _ : state) {
     renderer->render(list);
     eng::Image img = renderer->readPixels();
