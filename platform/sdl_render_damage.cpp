@@ -220,15 +220,19 @@ bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
   const int count = std::max(1, def.imageCount);
   const Facts& sf = factsOf(stage->sprite, ((stage->image % count) + count) % count);
   if (!sf.opaque || sf.empty || sf.uniform) return false;
-  // The veil: the last picture of one colour over just the stage's pixels,
-  // with the copies of it right before it, which are laid as one.
+  // The veil: the last picture of one colour over the stage's pixels (a
+  // flash left behind by a moving view covers only some of them), with the
+  // copies of it right before it, which are laid as one.
   auto oneColourOver = [&](std::size_t i) -> const Facts* {
     const SpriteCmd* c = std::get_if<SpriteCmd>(&cmds[i]);
     if (!c || c->angle != 0 || SDL_RectEmpty(&placed_[i].box)) return nullptr;
     const SpriteDef& d = sprites_.get(c->sprite);
     const int k = std::max(1, d.imageCount);
     const Facts& f = factsOf(c->sprite, ((c->image % k) + k) % k);
-    if (!f.uniform || f.empty || !SDL_RectEquals(&placed_[i].box, &s.box)) return nullptr;
+    SDL_Rect both{};
+    if (!f.uniform || f.empty || !SDL_IntersectRect(&placed_[i].box, &s.box, &both) ||
+        !SDL_RectEquals(&both, &placed_[i].box))
+      return nullptr;
     return &f;
   };
   std::size_t last = n - 1;
@@ -259,14 +263,23 @@ bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
   underVeil_.first = first;
   underVeil_.last = last;
   underVeil_.veil = pixels::veilOf(one.rgb, one.a);
-  underVeil_.box = s.box;
-  // The tiles something between them meets: there the veil is laid after it.
+  const SDL_Rect box = placed_[last].box;
+  underVeil_.box = box;
+  // The tiles something between them meets, and those the veil covers only
+  // in part: there the veil is laid after.
   const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
   dirty_.assign(static_cast<std::size_t>(cols) * rows, 0);
   for (std::size_t i = 1; i < first; ++i) markDirty(placed_[i].box);
+  // Tiles cut by the target's edge count as whole where the veil reaches it.
+  const int c0 = (box.x + kTile - 1) / kTile, r0 = (box.y + kTile - 1) / kTile;
+  const int c1 = box.x + box.w >= width_ ? cols : (box.x + box.w) / kTile;
+  const int r1 = box.y + box.h >= height_ ? rows : (box.y + box.h) / kTile;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (r < r0 || r >= r1 || c < c0 || c >= c1) dirty_[static_cast<std::size_t>(r * cols + c)] = 1;
   underVeil_.after.clear();
   partsOf(dirty_, underVeil_.after);
-  for (SDL_Rect& r : underVeil_.after) r = cutTo(r, s.box);
+  for (SDL_Rect& r : underVeil_.after) r = cutTo(r, box);
   // Elsewhere on the stage, row by row, the veil goes in with the stretch.
   underVeil_.along.resize(static_cast<std::size_t>(rows));
   for (int r = 0; r < rows; ++r) {
@@ -279,8 +292,7 @@ bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
       }
       const int c0 = c;
       while (c < cols && !dirty_[static_cast<std::size_t>(r * cols + c)]) ++c;
-      const int x0 = std::max(c0 * kTile, s.box.x), x1 = std::min(c * kTile, s.box.x + s.box.w);
-      if (x1 > x0) spans.emplace_back(x0, x1);
+      spans.emplace_back(c0 * kTile, std::min(c * kTile, width_));
     }
   }
   return true;

@@ -267,7 +267,7 @@ class SdlFrameRenderer : public FrameRenderer {
     bool on = false;
     std::size_t first = 0, last = 0;  // the room's commands that make the veil
     pixels::Veil veil{};
-    SDL_Rect box{};  // the stage's pixels, and the veil's
+    SDL_Rect box{};  // the veil's pixels, all on the stage
     std::vector<std::vector<std::pair<int, int>>> along;  // per row of tiles: the pixels veiled with the stretch
     std::vector<SDL_Rect> after;  // veiled after what lies between
   };

@@ -102,7 +102,9 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
     double hazeX;     // below 0: no haze
     double veil;      // the veil's opacity; 0: none
     eng::Color clear = eng::Color(0x0A, 0x14, 0x1E);
+    double veilX = 0;  // a flash left behind by a view that moved on
   };
+  const eng::Color dusk(0x0A, 0x14, 0x1E);
   const Frame frames[] = {
       {-40, 100, 0, true, -1, 0},   {-40, 110, 0, true, -1, 0},    {-40, 110, 0, true, -1, 0},
       {-40, 130, 0, false, -1, 0},  {-40, 130, 30, false, -1, 0},  {-40, 60, 0, true, -1, 0},
@@ -110,6 +112,7 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
       {-52.5, 205, 0, true, -1, 0}, {-52.5, 205, 0, true, 10, 0},  {-52.5, 210, 0, true, 12, 0},
       {-52.5, 215, 0, true, -1, 0}, {-52.5, 215, 0, true, -1, 0.6}, {-52.5, 220, 0, true, -1, 0.5},
       {-52.5, 225, 0, true, -1, 0}, {-52.5, 240, 0, true, -1, 0},   {-52.5, 252, 0, true, -1, 0},
+      {-52.5, 240, 0, true, -1, 0.45, dusk, 7.3}, {-52.5, 245, 0, true, -1, 0.4, dusk, -12.6},
       {-52.5, 230, 0, true, -1, 0, eng::Color(200, 0, 0)},
       {310, 230, 0, true, -1, 0, eng::Color(200, 0, 0)}, {-40, 20, 75, true, -1, 0}, {-40, 20, 0, false, -1, 0},
   };
@@ -153,6 +156,8 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
     if (f.veil > 0) {
       eng::SpriteCmd v;
       v.sprite = veil;
+      v.x = f.veilX;
+      v.y = f.veilX / 2;
       v.xscale = kW / 8.0;
       v.yscale = kH / 8.0;
       v.alpha = f.veil;
