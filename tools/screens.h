@@ -49,26 +49,39 @@ inline std::pair<double, double> wanderOverFaces(std::uint64_t n) {
 }
 
 // A fight with both sides' beams in the air: player one's own first special
-// and the opponent held in its special-1 hold, fired anew whenever either is
-// gone; the screen flash of each special with them.
+// and the opponent held in its special-1 hold with a head made directly,
+// flying past each other at different heights, fired anew whenever either is
+// gone; the screen flash of each special with them. With `volleysPerFight`
+// the fight starts afresh every so many volleys: flashes and trails left by
+// one volley live on while the next is in play.
 class BeamsInTheAir {
  public:
-  explicit BeamsInTheAir(Screen& s) : s_(s) {
+  explicit BeamsInTheAir(Screen& s, int volleysPerFight = 0) : s_(s), volleysPerFight_(volleysPerFight) {
     fightFresh();
     fire();
   }
 
   // Before each frame: fires again once a volley is over.
   void next() {
+    if (volleyOver()) fireAgain();
+  }
+
+  // Counts a frame; true once the volley in play is over (casting, player
+  // one's beam is not out yet for the first frames of each).
+  bool volleyOver() {
     ++frames_;
     eng::Engine& e = s_.engine();
-    const bool both =
-        duel::pairHeadExists(e, duel::Side::PlayerOne, 1) && duel::pairHeadExists(e, duel::Side::Opponent, 1);
-    if (frames_ > 40 && !both) {
-      if (e.room() != duel::rooms::Fight_LocalVS) fightFresh();
-      fire();
-      frames_ = 0;
+    return frames_ > 40 &&
+           !(duel::pairHeadExists(e, duel::Side::PlayerOne, 1) && duel::pairHeadExists(e, duel::Side::Opponent, 1));
+  }
+
+  void fireAgain() {
+    if (++volleys_ == volleysPerFight_ || s_.engine().room() != duel::rooms::Fight_LocalVS) {
+      fightFresh();
+      volleys_ = 0;
     }
+    fire();
+    frames_ = 0;
   }
 
  private:
@@ -82,6 +95,7 @@ class BeamsInTheAir {
     p1.hp = 100;
     p2.hp = 100;
     p1.state = p1.form0special1;
+    // The opponent's beam flies left, well above player one's.
     auto& head = static_cast<duel::SpecialHead&>(
         e.create(duel::specialHeadType(duel::Side::Opponent, 1), p2.x - 165, p2.y - 150));
     head.setSpriteWithRate(e.sprites().require("drask5"));
@@ -91,6 +105,8 @@ class BeamsInTheAir {
   }
 
   Screen& s_;
+  int volleysPerFight_;
+  int volleys_ = 0;
   std::uint64_t frames_ = 0;
 };
 
