@@ -18,6 +18,8 @@ namespace {
 // changed, the whole frame is drawn: the comparison would cost more than it saves.
 constexpr int kMaxEdits = 128;
 constexpr int kMostChangedPercent = 55;
+// Past this many parts the whole frame is drawn too: each part draws every
+// command that meets it, which has a cost of its own.
 constexpr std::size_t kMostParts = 96;
 
 SDL_Rect cutTo(const SDL_Rect& r, const SDL_Rect& clip) {
@@ -338,35 +340,33 @@ bool SdlFrameRenderer::changedParts(const DisplayList& list, SDL_Surface* surfac
   // Pixels kept from the last frame only if they are the same pixels.
   kept = held_.pixels != nullptr && held_.pixels == surface->pixels && held_.w == surface->w &&
          held_.h == surface->h && held_.pitch == surface->pitch && held_.clear == list.clear;
+  if (!kept) return false;
   const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
   const long long tiles = static_cast<long long>(cols) * rows;
-  dirty_.assign(static_cast<std::size_t>(tiles), kept ? 0 : 1);
-  if (kept) {
-    const int n = static_cast<int>(placedWas_.size()), m = static_cast<int>(placed_.size());
-    keptWas_.assign(static_cast<std::size_t>(n), 0);
-    keptNow_.assign(static_cast<std::size_t>(m), 0);
-    int head = 0;
-    while (head < n && head < m && placedWas_[head].sameAs(placed_[head])) keptWas_[head] = keptNow_[head] = 1, ++head;
-    int tail = 0;
-    while (tail < n - head && tail < m - head && placedWas_[n - 1 - tail].sameAs(placed_[m - 1 - tail])) {
-      keptWas_[n - 1 - tail] = keptNow_[m - 1 - tail] = 1;
-      ++tail;
-    }
-    const Placed* was = placedWas_.data() + head;
-    const Placed* now = placed_.data() + head;
-    kept = commonItems(
-        n - head - tail, m - head - tail, [&](int i, int j) { return was[i].sameAs(now[j]); }, kMaxEdits, diffTrace_,
-        keptWas_.data() + head, keptNow_.data() + head);
-    if (kept) {
-      for (int i = 0; i < n; ++i)
-        if (!keptWas_[i]) markDirty(placedWas_[i].box);
-      for (int j = 0; j < m; ++j)
-        if (!keptNow_[j]) markDirty(placed_[j].box);
-      const long long changed = std::count(dirty_.begin(), dirty_.end(), std::uint8_t{1});
-      kept = changed * 100 <= static_cast<long long>(kMostChangedPercent) * tiles;
-    }
-    if (!kept) std::fill(dirty_.begin(), dirty_.end(), std::uint8_t{1});
+  dirty_.assign(static_cast<std::size_t>(tiles), 0);
+  // The commands both frames have, in the same order, are left as they are.
+  const int n = static_cast<int>(placedWas_.size()), m = static_cast<int>(placed_.size());
+  keptWas_.assign(static_cast<std::size_t>(n), 0);
+  keptNow_.assign(static_cast<std::size_t>(m), 0);
+  int head = 0;
+  while (head < n && head < m && placedWas_[head].sameAs(placed_[head])) keptWas_[head] = keptNow_[head] = 1, ++head;
+  int tail = 0;
+  while (tail < n - head && tail < m - head && placedWas_[n - 1 - tail].sameAs(placed_[m - 1 - tail])) {
+    keptWas_[n - 1 - tail] = keptNow_[m - 1 - tail] = 1;
+    ++tail;
   }
+  const Placed* was = placedWas_.data() + head;
+  const Placed* now = placed_.data() + head;
+  kept = commonItems(
+      n - head - tail, m - head - tail, [&](int i, int j) { return was[i].sameAs(now[j]); }, kMaxEdits, diffTrace_,
+      keptWas_.data() + head, keptNow_.data() + head);
+  if (!kept) return false;
+  for (int i = 0; i < n; ++i)
+    if (!keptWas_[i]) markDirty(placedWas_[i].box);
+  for (int j = 0; j < m; ++j)
+    if (!keptNow_[j]) markDirty(placed_[j].box);
+  const long long changed = std::count(dirty_.begin(), dirty_.end(), std::uint8_t{1});
+  kept = changed * 100 <= static_cast<long long>(kMostChangedPercent) * tiles;
   if (!kept) return false;
 
   // A command that comes out otherwise when cut is drawn again whole, in a
