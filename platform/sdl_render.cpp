@@ -143,10 +143,9 @@ void SdlFrameRenderer::drawFrame(const DisplayList& list, const SDL_Rect* part) 
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Placed* placed = part ? placed_.data() : nullptr;
-  room_ = &list.room;
   const DisplayLayer* layers[3] = {&list.room, &list.gui, &list.screen};
   for (const DisplayLayer* layer : layers) {
-    drawLayer(*layer, placed, part);
+    drawLayer(*layer, placed, part, layer == &list.room);
     if (placed) placed += layer->cmds.size();
   }
 }
@@ -192,7 +191,7 @@ SDL_Rect SdlFrameRenderer::hiddenBy(const DisplayLayer& layer) {
   return f.opaque && !f.empty ? covered : none;
 }
 
-void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part) {
+void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part, bool room) {
   if (layer.cmds.empty() || layer.source.width() <= 0 || layer.source.height() <= 0) return;
   SDL_Rect clip{};
   const Mapping m = mappingOf(layer, clip);
@@ -204,7 +203,7 @@ void SdlFrameRenderer::drawLayer(const DisplayLayer& layer, const Placed* placed
   SDL_RenderSetClipRect(renderer_, part ? &clip_ : &clip);
 
   const std::size_t n = layer.cmds.size();
-  const bool underVeil = underVeil_.on && &layer == room_;
+  const bool underVeil = underVeil_.on && room;
   for (std::size_t i = 0; i < n; ++i) {
     if (placed && !SDL_HasIntersection(&placed[i].box, &clip_)) continue;
     if (underVeil && i == underVeil_.first) {

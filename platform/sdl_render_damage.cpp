@@ -266,7 +266,6 @@ bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
   underVeil_.last = last;
   underVeil_.veil = pixels::veilOf(one.rgb, one.a);
   const SDL_Rect box = placed_[last].box;
-  underVeil_.box = box;
   // The tiles something between them meets, and those the veil covers only
   // in part: there the veil is laid after.
   const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;

@@ -267,7 +267,6 @@ class SdlFrameRenderer : public FrameRenderer {
     bool on = false;
     std::size_t first = 0, last = 0;  // the room's commands that make the veil
     pixels::Veil veil{};
-    SDL_Rect box{};  // the veil's pixels, all on the stage
     std::vector<std::vector<std::pair<int, int>>> along;  // per row of tiles: the pixels veiled with the stretch
     std::vector<SDL_Rect> after;  // veiled after what lies between
   };
@@ -277,7 +276,6 @@ class SdlFrameRenderer : public FrameRenderer {
   void partsOf(const std::vector<std::uint8_t>& mask, std::vector<SDL_Rect>& out);
   // While set, stretchOpaque veils its rows as underVeil_ says.
   bool veilStage_ = false;
-  const DisplayLayer* room_ = nullptr;
   struct TextLine {
     const TextTexture* t = nullptr;
     SDL_FRect to{};
@@ -299,7 +297,8 @@ class SdlFrameRenderer : public FrameRenderer {
   // Draws the frame, cut to `part` if given (then `placed` holds each
   // layer's commands as placed, so those that miss it are passed over).
   void drawFrame(const DisplayList& list, const SDL_Rect* part);
-  void drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part);
+  // `room` says the layer is the room's, which a veil may lie over.
+  void drawLayer(const DisplayLayer& layer, const Placed* placed, const SDL_Rect* part, bool room);
   // Pictures without transparency are kept in the target's own layout, so a
   // scaled copy of them is a plain stretch rather than a blend pixel by pixel.
   Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;

@@ -36,6 +36,24 @@ std::unique_ptr<eng::FrameRenderer> afresh(const eng::Sprites& sprites, const en
   return eng::makeSoftwareRenderer(sprites, fonts, w, h, eng::SoftwareDrawing{true, opaqueTarget, false});
 }
 
+// A picture of one image, pixel(x, y) at each of its pixels.
+eng::SpriteId addPicture(eng::Sprites& sprites, const char* name, int w, int h,
+                         const std::function<std::uint32_t(int, int)>& pixel, int originX = 0, int originY = 0) {
+  eng::SpriteDef def;
+  def.name = name;
+  def.width = w;
+  def.height = h;
+  def.originX = originX;
+  def.originY = originY;
+  def.render = [w, h, pixel](int) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.at(x, y) = pixel(x, y);
+    return img;
+  };
+  return sprites.add(def);
+}
+
 class RenderChangedPartsTest : public ::testing::TestWithParam<bool> {};
 
 // Over a stage seen close up: a see-through fighter that moves, turns, comes
@@ -48,51 +66,19 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
   eng::Sprites sprites;
   eng::Fonts fonts;
   const eng::FontId font = fonts.add({"sans", eng::defaultFontPath(), 12});
-  eng::SpriteDef stageDef;
-  stageDef.name = "stage";
-  stageDef.width = 120;
-  stageDef.height = 56;
-  stageDef.render = [](int) {
-    Image img(120, 56);
-    for (int y = 0; y < img.height; ++y)
-      for (int x = 0; x < img.width; ++x)
-        img.at(x, y) = 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
-                       static_cast<std::uint32_t>((x * 5 + y * 29) % 256) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
-    return img;
-  };
-  const eng::SpriteId stage = sprites.add(stageDef);
-  eng::SpriteDef fighterDef;
-  fighterDef.name = "fighter";
-  fighterDef.width = 20;
-  fighterDef.height = 30;
-  fighterDef.originX = 10;
-  fighterDef.originY = 30;
-  fighterDef.render = [](int) {
-    Image img(20, 30);
-    for (int y = 0; y < img.height; ++y)
-      for (int x = 0; x < img.width; ++x)
-        img.at(x, y) = (x + y) % 4 == 0 ? 0u : (static_cast<std::uint32_t>(80 + 7 * x) << 24) | 0xE03010u;
-    return img;
-  };
-  const eng::SpriteId fighter = sprites.add(fighterDef);
+  const eng::SpriteId stage = addPicture(sprites, "stage", 120, 56, [](int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
+           static_cast<std::uint32_t>((x * 5 + y * 29) % 256) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
+  });
+  const eng::SpriteId fighter = addPicture(
+      sprites, "fighter", 20, 30,
+      [](int x, int y) { return (x + y) % 4 == 0 ? 0u : (static_cast<std::uint32_t>(80 + 7 * x) << 24) | 0xE03010u; },
+      10, 30);
   // So large scaled up that it is scaled as it is drawn, not ahead.
-  eng::SpriteDef hazeDef;
-  hazeDef.name = "haze";
-  hazeDef.width = 160;
-  hazeDef.height = 90;
-  hazeDef.render = [](int) {
-    Image img(160, 90);
-    for (int y = 0; y < img.height; ++y)
-      for (int x = 0; x < img.width; ++x) img.at(x, y) = (static_cast<std::uint32_t>((x * 3 + y) % 200) << 24) | 0x3080F0u;
-    return img;
-  };
-  const eng::SpriteId haze = sprites.add(hazeDef);
-  eng::SpriteDef veilDef;
-  veilDef.name = "veil";
-  veilDef.width = 8;
-  veilDef.height = 8;
-  veilDef.render = [](int) { return Image(8, 8, 0xFFFFFFFFu); };
-  const eng::SpriteId veil = sprites.add(veilDef);
+  const eng::SpriteId haze = addPicture(sprites, "haze", 160, 90, [](int x, int y) {
+    return (static_cast<std::uint32_t>((x * 3 + y) % 200) << 24) | 0x3080F0u;
+  });
+  const eng::SpriteId veil = addPicture(sprites, "veil", 8, 8, [](int, int) { return 0xFFFFFFFFu; });
 
   struct Frame {
     double stageX;    // where the stage is
