@@ -48,6 +48,10 @@ void measureWindow(benchmark::State& state, const bench::ShownScreen& screen) {
   // now: that thread must have nothing left to do while frames are timed.
   for (eng::SpriteId id : e.sprites().largerThan(256 * 256))
     for (int i = 0; i < e.sprites().get(id).imageCount; ++i) e.sprites().warmImage(id, i);
+  // So are the poses of the fighters in the fight, which it draws while the fight begins.
+  eng::AheadDrawer ahead(e.sprites(), 1 << 20);
+  while (ahead.drawNext()) {
+  }
   // Likewise the sounds, which the window makes ahead on two threads once its
   // first frame is up: made now, once for the whole process.
   for (int i = 0; i < e.sounds().count(); ++i) e.sounds().get(eng::SoundId(i)).samples.values();

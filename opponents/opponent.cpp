@@ -82,6 +82,14 @@ void ComputerOpponent::onCreate() {
       hasPoses_[f] = true;
     }
   }
+  // Drawn ahead while the fight begins, where the window has a thread for it.
+  std::vector<eng::SpriteId> poses;
+  for (int f = 0; f < 2; ++f)
+    if (hasPoses_[f])
+      for (const PoseRow& p : poses_[f])
+        for (eng::SpriteId id : {p.sprite, p.walkOther})
+          if (id.valid()) poses.push_back(id);
+  engine().sprites().wishAhead(poses);
   // The idle pose from the first frame on; its mask is the body for good.
   takeBody(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);
 }

@@ -111,15 +111,74 @@ void Sprites::releaseImage(SpriteId id, int index) const {
   released_.insert(imageKey(id, index));
 }
 
-void Sprites::warmImage(SpriteId id, int index) const {
+bool Sprites::warmImage(SpriteId id, int index) const {
   const SpriteDef& def = get(id);
   index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
   {
     std::lock_guard<std::mutex> lock(cacheMutex_);
     const std::uint64_t key = imageKey(id, index);
-    if (cache_.count(key) || released_.count(key)) return;
+    if (cache_.count(key) || released_.count(key)) return false;
   }
   image(id, index);
+  return true;
+}
+
+void Sprites::forgetImage(SpriteId id, int index) const {
+  const SpriteDef& def = get(id);
+  index = ((index % def.imageCount) + def.imageCount) % def.imageCount;
+  std::lock_guard<std::mutex> lock(cacheMutex_);
+  cache_.erase(imageKey(id, index));
+}
+
+void Sprites::wishAhead(const std::vector<SpriteId>& ids) const {
+  {
+    std::lock_guard<std::mutex> lock(wishMutex_);
+    for (SpriteId id : ids)
+      if (id.valid() && id.index() < count() && waiting_.insert(id.index()).second) wished_.push_back(id.index());
+  }
+  wishCame_.notify_all();
+}
+
+SpriteId Sprites::takeWished(std::chrono::milliseconds wait, const std::atomic<bool>* stop) const {
+  std::unique_lock<std::mutex> lock(wishMutex_);
+  auto stopped = [stop] { return stop && stop->load(); };
+  wishCame_.wait_for(lock, wait, [&] { return !wished_.empty() || stopped(); });
+  if (wished_.empty() || stopped()) return SpriteId::none();
+  const int index = wished_.front();
+  wished_.pop_front();
+  waiting_.erase(index);
+  return SpriteId(index);
+}
+
+void Sprites::wakeWaiting() const {
+  // Taken, so that no waiter is between looking at its stop and waiting.
+  { std::lock_guard<std::mutex> lock(wishMutex_); }
+  wishCame_.notify_all();
+}
+
+bool AheadDrawer::drawNext(std::chrono::milliseconds wait, const std::atomic<bool>* stop) {
+  const SpriteId id = sprites_.takeWished(wait, stop);
+  if (!id.valid()) return false;
+  for (int i = 0; i < sprites_.get(id).imageCount; ++i)
+    if (sprites_.warmImage(id, i)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      drawn_.emplace_back(id, i);
+    }
+  return true;
+}
+
+void AheadDrawer::trim() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Those shown since were released to their textures: forgetting them is nothing.
+  while (drawn_.size() > kept_) {
+    sprites_.forgetImage(drawn_.front().first, drawn_.front().second);
+    drawn_.pop_front();
+  }
+}
+
+std::size_t AheadDrawer::held() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return drawn_.size();
 }
 
 struct SoundSamples::Making {

@@ -3,7 +3,10 @@
 // sounds (mono 16-bit PCM, made on first need) and fonts. Everything is made in
 // code; the game loads no files but the system font.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,10 +77,25 @@ class Sprites {
   // for again, it is drawn again. No reference to it may be held.
   void releaseImage(SpriteId id, int index) const;
   // Draws an image ahead into the cache, unless it is cached already or was
-  // released (then its pixels already live elsewhere).
-  void warmImage(SpriteId id, int index) const;
+  // released (then its pixels already live elsewhere); true when it drew it.
+  bool warmImage(SpriteId id, int index) const;
+  // Forgets a cached image as if it had never been drawn: asked for again, it
+  // is drawn again. No reference to it may be held.
+  void forgetImage(SpriteId id, int index) const;
   // Sprites of at least this many pixels per image (worth drawing ahead).
   std::vector<SpriteId> largerThan(int pixels) const;
+
+  // Sprites soon to be shown (a fighter's poses as it comes in), for a
+  // backend with a thread to spare to draw ahead (AheadDrawer); where none
+  // takes them they are drawn on first use as ever. A sprite waits once,
+  // however often it is wished.
+  void wishAhead(const std::vector<SpriteId>& ids) const;
+  // The longest-waiting wished sprite, taken from the wishes; waits up to
+  // `wait` for one. None when none came, or once `stop` is set and
+  // wakeWaiting called.
+  SpriteId takeWished(std::chrono::milliseconds wait = {}, const std::atomic<bool>* stop = nullptr) const;
+  // Has every wait in takeWished look at its `stop` again (a drawing thread being stopped).
+  void wakeWaiting() const;
 
  private:
   std::vector<SpriteDef> defs_;
@@ -85,6 +103,32 @@ class Sprites {
   mutable std::mutex cacheMutex_;
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<Image>> cache_;
   mutable std::unordered_set<std::uint64_t> released_;
+  mutable std::mutex wishMutex_;
+  mutable std::condition_variable wishCame_;
+  mutable std::deque<int> wished_;
+  mutable std::unordered_set<int> waiting_;
+};
+
+// Draws the sprites wished ahead, image by image, on the thread that calls
+// drawNext; and keeps the images so drawn from piling up over a long session
+// of fights: beyond `kept` of them, trim forgets the oldest that were never
+// shown. trim runs on the thread that draws frames, between frames, when no
+// reference to a cached image is held.
+class AheadDrawer {
+ public:
+  AheadDrawer(const Sprites& sprites, std::size_t kept) : sprites_(sprites), kept_(kept) {}
+  // Draws the images of the next wished sprite, waiting up to `wait` for
+  // one; false when none came.
+  bool drawNext(std::chrono::milliseconds wait = {}, const std::atomic<bool>* stop = nullptr);
+  void trim();
+  // Images drawn ahead and not yet forgotten (some may have been shown since).
+  std::size_t held() const;
+
+ private:
+  const Sprites& sprites_;
+  const std::size_t kept_;
+  mutable std::mutex mutex_;
+  std::deque<std::pair<SpriteId, int>> drawn_;
 };
 
 inline constexpr int kSampleRate = 44100;

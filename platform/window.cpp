@@ -387,6 +387,7 @@ struct GameWindow::Parts {
     pads.reset();
     if (warmer.joinable()) {
       stopWarming = true;
+      engine.sprites().wakeWaiting();
       warmer.join();
     }
     if (renderer) {
@@ -406,6 +407,8 @@ struct GameWindow::Parts {
   SDL_Renderer* renderer = nullptr;
   std::string rendererName;
   std::atomic<bool> stopWarming{false};
+  // Images drawn ahead and never shown, kept at most: about two fights' worth of fighters.
+  AheadDrawer ahead{engine.sprites(), 1200};
   std::thread warmer;
   std::unique_ptr<Pads> pads;
   std::unique_ptr<sdl::SdlFrameRenderer> frames;
@@ -452,12 +455,15 @@ GameWindow::GameWindow(Engine& engine, const WindowOptions& options) : parts_(st
   engine.urls().setHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   // Draws the large pictures (stage backgrounds, full-screen veils) ahead on
-  // another thread, so that entering a fight does not stall on its stage.
-  p.warmer = std::thread([&engine, &stop = p.stopWarming] {
+  // another thread, so that entering a fight does not stall on its stage;
+  // then, fight after fight, the fighters' poses while the fight begins, so
+  // that no move is drawn the first time it is shown.
+  p.warmer = std::thread([&engine, &ahead = p.ahead, &stop = p.stopWarming] {
     for (SpriteId id : engine.sprites().largerThan(256 * 256)) {
       for (int i = 0; i < engine.sprites().get(id).imageCount && !stop; ++i) engine.sprites().warmImage(id, i);
       if (stop) break;
     }
+    while (!stop) ahead.drawNext(std::chrono::hours(1), &stop);
   });
   p.pads = std::make_unique<Pads>();
   p.frames = std::make_unique<sdl::SdlFrameRenderer>(p.renderer, engine.sprites(), engine.fonts(), kWindowWidth,
@@ -478,6 +484,7 @@ bool GameWindow::frame(std::span<const InputEvent> extra) {
   p.events.clear();
   pollEvents(*p.pads, *p.frames, p.events, p.stale);
   p.events.insert(p.events.end(), extra.begin(), extra.end());
+  p.ahead.trim();
   p.engine.frame(p.events);
 
   int ow = 0, oh = 0;

@@ -76,6 +76,13 @@ void PlayerOneCharacter::onCreate() {
   fillMoveSlots(*this, r);
 
   poses_ = resolvePoses(engine().sprites(), r);
+  // Drawn ahead while the fight begins, where the window has a thread for it.
+  std::vector<eng::SpriteId> poses;
+  for (const PoseTable& t : poses_.byForm)
+    for (const ResolvedPose& p : t)
+      for (eng::SpriteId id : {p.sprite, p.spriteOpponentRight})
+        if (id.valid()) poses.push_back(id);
+  engine().sprites().wishAhead(poses);
   // Until the first pose selection the fighter stands idle; the idle sprite
   // is also its body for the ground and wall tests.
   const ResolvedPose& idle = poses_.forForm(r, 0)[static_cast<std::size_t>(actionCode(Action::Idle))];
