@@ -307,9 +307,10 @@ inline void tintedRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x,
 
 #if DUEL_PIXELS_AVX2
 // Eight neighbouring texels loaded at once and put in place by one permute.
-[[gnu::target("avx2")]] void stretchRowWide(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan) {
-  const int n = static_cast<int>(plan.groups.size());
-  for (int g = 0; g < n; ++g) {
+[[gnu::target("avx2")]] void stretchRowWide(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan,
+                                            int a, int b) {
+  const int n = std::min(static_cast<int>(plan.groups.size()), (b + 7) / 8);
+  for (int g = a / 8; g < n; ++g) {
     const StretchPlan::Group& group = plan.groups[static_cast<std::size_t>(g)];
     std::uint32_t* at = row + 8 * g;
     if (group.base < 0) {
@@ -320,8 +321,7 @@ inline void tintedRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x,
     const __m256i lanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(group.lanes));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_permutevar8x32_epi32(texels, lanes));
   }
-  const int w = static_cast<int>(plan.columns.size());
-  for (int k = 8 * n; k < w; ++k) row[k] = from[plan.columns[static_cast<std::size_t>(k)]];
+  for (int k = std::max(8 * n, a); k < b; ++k) row[k] = from[plan.columns[static_cast<std::size_t>(k)]];
 }
 #endif
 
@@ -400,12 +400,17 @@ void StretchPlan::makeGroups(int texels) {
 }
 
 void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan) {
+  stretchRow(row, from, plan, 0, static_cast<int>(plan.columns.size()));
+}
+
+void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan, int a, int b) {
+  a = std::max(a, 0);
+  b = std::min(b, static_cast<int>(plan.columns.size()));
 #if DUEL_PIXELS_AVX2
-  if (wide() && !plan.groups.empty()) return stretchRowWide(row, from, plan);
+  if (wide() && !plan.groups.empty()) return stretchRowWide(row, from, plan, a, b);
 #endif
   const int* cols = plan.columns.data();
-  const int w = static_cast<int>(plan.columns.size());
-  for (int k = 0; k < w; ++k) row[k] = from[cols[k]];
+  for (int k = a; k < b; ++k) row[k] = from[cols[k]];
 }
 
 void limitWidth(Width w) { narrowOnly = w == Width::Narrow; }

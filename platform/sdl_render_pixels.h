@@ -66,6 +66,8 @@ struct StretchPlan {
 };
 // A row of an opaque picture, `from`, stretched onto `row`.
 void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan);
+// The same for pixels a to b of the row only (some either side may be written too).
+void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan, int a, int b);
 
 // Tests compare the widths: the widest the processor has, or no wider than
 // 128 bits.

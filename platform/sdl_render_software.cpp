@@ -223,7 +223,9 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
   if (!base.opaque && (scaleAhead || asDrawn)) {
     const std::uint32_t ink = (static_cast<std::uint32_t>(alpha) << 24) | (static_cast<std::uint32_t>(c.tint.r) << 16) |
                               (static_cast<std::uint32_t>(c.tint.g) << 8) | c.tint.b;
-    if (direct && !(asDrawn && flip == 0)) {
+    // Shown smaller than it is, a copy at its size is less to read.
+    const bool shrunk = static_cast<long long>(dst.w) * dst.h < static_cast<long long>(def.width) * def.height;
+    if (direct && !(asDrawn && flip == 0) && !shrunk) {
       // Blended straight from the picture's own pixels, scaled and mirrored
       // as they go: one copy serves every size and both ways round, and
       // little memory is read.
@@ -358,7 +360,12 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     const auto last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
     if (first == last) continue;
     if (ty != shownRow) {
-      pixels::stretchRow(magnified_.data(), pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w, stretch_);
+      // Only where the row has ink: a picture across the screen may have little.
+      const std::uint32_t* texels = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
+      for (auto band = first; band != last; ++band) {
+        const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
+        if (b > a) pixels::stretchRow(magnified_.data(), texels, stretch_, a, b);
+      }
       shownRow = ty;
     }
     std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +

@@ -142,7 +142,7 @@ TEST(RenderBlendTest, ABackdropDimmedInOnePassLooksAsDimmedAfterwards) {
 // round: each pixel of each copy shows the texel under its centre (counted
 // from the far side when mirrored) blended over the background by SDL's
 // sums. The picture has two inked parts with clear air between, so its rows
-// are blended piece by piece.
+// are stretched and blended piece by piece.
 TEST(RenderBlendTest, SeeThroughPicturesAtAnySizeAndEitherWayRoundShowTheTexelUnderEachPixel) {
   constexpr int kPicW = 40, kPicH = 12;
   auto texelAt = [](int x, int y) -> std::uint32_t {
@@ -172,7 +172,10 @@ TEST(RenderBlendTest, SeeThroughPicturesAtAnySizeAndEitherWayRoundShowTheTexelUn
   const Copy copies[] = {{2, 2, 36, 30, false, false},
                          {44, 2, 52, 30, true, false},
                          {100, 2, 26, 40, false, true},
-                         {2, 40, 92, 26, true, true}};
+                         {2, 40, 92, 26, true, true},
+                         // Shown smaller than the picture, across or both ways.
+                         {100, 46, 20, 6, false, false},
+                         {100, 56, 24, 10, true, true}};
   eng::DisplayList list = onePixelPerUnit();
   eng::Draw d(&list.room);
   for (const Copy& c : copies)

@@ -155,6 +155,16 @@ TEST_F(PixelLoops, StretchedRowsShowEachPixelsOwnTexel) {
         ASSERT_EQ(row[static_cast<std::size_t>(i)], texels[static_cast<std::size_t>(plan.columns[static_cast<std::size_t>(i)])])
             << at.name << ", " << s.texels << " texels on " << s.pixels << (s.mirrored ? " mirrored" : "") << ", pixel " << i;
       ASSERT_EQ(row.back(), 0xDEADBEEFu) << "past the end";
+      // A part of the row only, from anywhere to anywhere.
+      for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, s.pixels - 2}, std::pair{9, 17}, std::pair{s.pixels - 1, s.pixels}}) {
+        if (a < 0 || b <= a || b > s.pixels) continue;
+        Pixels part(static_cast<std::size_t>(s.pixels) + 1, 0xDEADBEEFu);
+        px::stretchRow(part.data(), texels.data(), plan, a, b);
+        for (int i = a; i < b; ++i)
+          ASSERT_EQ(part[static_cast<std::size_t>(i)], row[static_cast<std::size_t>(i)])
+              << at.name << ", " << s.texels << " texels on " << s.pixels << ", pixels " << a << " to " << b << ", pixel " << i;
+        ASSERT_EQ(part.back(), 0xDEADBEEFu) << "past the end";
+      }
     }
   }
 }
