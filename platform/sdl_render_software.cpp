@@ -68,6 +68,25 @@ int texelUnder(int i, int texels, int len, bool mirrored) {
   return mirrored ? texels - 1 - t : t;
 }
 
+// texelUnder for pixels first to first + out.size() - 1, stepped along
+// without a division for each.
+void texelsUnder(int first, int texels, int len, bool mirrored, std::vector<int>& out) {
+  if (out.empty()) return;
+  const long long den = 2LL * len, step = 2LL * texels;
+  const long long num = (2LL * first + 1) * texels;
+  long long q = num / den, r = num % den;
+  const long long dq = step / den, dr = step % den;
+  for (int& t : out) {
+    t = mirrored ? texels - 1 - static_cast<int>(q) : static_cast<int>(q);
+    q += dq;
+    r += dr;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
+  }
+}
+
 // The first of len pixels whose texel (unmirrored, as texelUnder counts) is t
 // or past it: the least i with (2i + 1) * texels >= 2 * t * len.
 int firstPixelShowing(int t, int texels, int len) {
@@ -298,7 +317,7 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
   std::vector<int>& cols = stretch_.columns;
   cols.resize(static_cast<std::size_t>(seen.w));
-  for (int k = 0; k < seen.w; ++k) cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  texelsUnder(seen.x - dst.x, pic.w, dst.w, flipX, cols);
   stretch_.makeGroups(pic.w);
   const std::uint32_t* prev = nullptr;
   int prevTexelRow = -1, prevTileRow = -1;
@@ -339,8 +358,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
   std::vector<int>& cols = stretch_.columns;
   cols.resize(static_cast<std::size_t>(seen.w));
-  for (int k = 0; k < seen.w; ++k)
-    cols[static_cast<std::size_t>(k)] = texelUnder(seen.x + k - dst.x, pic.w, dst.w, flipX);
+  texelsUnder(seen.x - dst.x, pic.w, dst.w, flipX, cols);
   stretch_.makeGroups(pic.w);
   magnified_.resize(static_cast<std::size_t>(seen.w));
   const std::vector<SDL_Rect>& bands = pic.inked;
