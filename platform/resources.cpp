@@ -159,7 +159,7 @@ void Sprites::wakeWaiting() const {
 bool AheadDrawer::drawNext(std::chrono::milliseconds wait, const std::atomic<bool>* stop) {
   const SpriteId id = sprites_.takeWished(wait, stop);
   if (!id.valid()) return false;
-  for (int i = 0; i < sprites_.get(id).imageCount; ++i)
+  for (int i = 0; i < sprites_.get(id).imageCount && !(stop && stop->load()); ++i)
     if (sprites_.warmImage(id, i)) {
       std::lock_guard<std::mutex> lock(mutex_);
       drawn_.emplace_back(id, i);

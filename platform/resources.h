@@ -118,7 +118,7 @@ class AheadDrawer {
  public:
   AheadDrawer(const Sprites& sprites, std::size_t kept) : sprites_(sprites), kept_(kept) {}
   // Draws the images of the next wished sprite, waiting up to `wait` for
-  // one; false when none came.
+  // one, until `stop` is set; false when none came.
   bool drawNext(std::chrono::milliseconds wait = {}, const std::atomic<bool>* stop = nullptr);
   void trim();
   // Images drawn ahead and not yet forgotten (some may have been shown since).
