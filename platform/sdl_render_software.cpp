@@ -62,32 +62,40 @@ int cutAxis(int texels, int d0, int len, int c0, int c1, Piece (&out)[3]) {
   return n;
 }
 
-// Pixel i of len shows texel floor((i + 1/2) * texels / len), in whole numbers.
-int texelUnder(int i, int texels, int len, bool mirrored) {
-  const int t = static_cast<int>((2LL * i + 1) * texels / (2LL * len));
-  return mirrored ? texels - 1 - t : t;
-}
-
-// texelUnder for pixels first to first + out.size() - 1, stepped along
-// without a division for each.
-void texelsUnder(int first, int texels, int len, bool mirrored, std::vector<int>& out) {
-  if (out.empty()) return;
-  const long long den = 2LL * len, step = 2LL * texels;
-  const long long num = (2LL * first + 1) * texels;
-  long long q = num / den, r = num % den;
-  const long long dq = step / den, dr = step % den;
-  for (int& t : out) {
-    t = mirrored ? texels - 1 - static_cast<int>(q) : static_cast<int>(q);
-    q += dq;
-    r += dr;
-    if (r >= den) {
-      r -= den;
-      ++q;
-    }
+// Pixel i of len shows texel floor((i + 1/2) * texels / len), counted from
+// the far side when mirrored: here for pixel first, first + 1 and on, stepped
+// along in whole numbers without a division for each.
+class TexelSteps {
+ public:
+  TexelSteps(int first, int texels, int len, bool mirrored)
+      : den_(2LL * len), dq_(2LL * texels / den_), dr_(2LL * texels % den_), last_(texels - 1), mirrored_(mirrored) {
+    const long long num = (2LL * first + 1) * texels;
+    q_ = num / den_;
+    r_ = num % den_;
   }
+  int next() {
+    const int t = mirrored_ ? last_ - static_cast<int>(q_) : static_cast<int>(q_);
+    q_ += dq_;
+    r_ += dr_;
+    if (r_ >= den_) {
+      r_ -= den_;
+      ++q_;
+    }
+    return t;
+  }
+
+ private:
+  long long den_, dq_, dr_, q_ = 0, r_ = 0;
+  int last_;
+  bool mirrored_;
+};
+
+void texelsUnder(int first, int texels, int len, bool mirrored, std::vector<int>& out) {
+  TexelSteps steps(first, texels, len, mirrored);
+  for (int& t : out) t = steps.next();
 }
 
-// The first of len pixels whose texel (unmirrored, as texelUnder counts) is t
+// The first of len pixels whose texel (unmirrored, as TexelSteps counts) is t
 // or past it: the least i with (2i + 1) * texels >= 2 * t * len.
 int firstPixelShowing(int t, int texels, int len) {
   if (t <= 0) return 0;
@@ -321,11 +329,12 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   stretch_.makeGroups(pic.w);
   const std::uint32_t* prev = nullptr;
   int prevTexelRow = -1, prevTileRow = -1;
+  TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                           static_cast<std::ptrdiff_t>(y) * surface->pitch) +
                          seen.x;
-    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
+    const int ty = rows.next();
     // Under a veil, rows of one row of tiles are veiled alike.
     const int tileRow = veilStage_ ? y / kTile : 0;
     if (ty == prevTexelRow && tileRow == prevTileRow) {
@@ -371,11 +380,17 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     spans_[k] = {a, std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w)};
   }
   int shownRow = -1;  // the texel row in magnified_
+  int bandsRow = -1;  // the texel row whose bands first to last are
+  auto first = bands.begin(), last = bands.begin();
+  TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
-    const int ty = texelUnder(y - dst.y, pic.h, dst.h, flipY);
+    const int ty = rows.next();
     // The bands of ink across this texel row, left to right.
-    const auto first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
-    const auto last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
+    if (ty != bandsRow) {
+      first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
+      last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
+      bandsRow = ty;
+    }
     if (first == last) continue;
     if (ty != shownRow) {
       // Only where the row has ink: a picture across the screen may have little.
