@@ -87,8 +87,7 @@ void ComputerOpponent::onCreate() {
   for (int f = 0; f < 2; ++f)
     if (hasPoses_[f])
       for (const PoseRow& p : poses_[f])
-        for (eng::SpriteId id : {p.sprite, p.walkOther})
-          if (id.valid()) poses.push_back(id);
+        poses.insert(poses.end(), {p.sprite, p.walkOther});
   engine().sprites().wishAhead(poses);
   // The idle pose from the first frame on; its mask is the body for good.
   takeBody(poses_[0][static_cast<std::size_t>(actionCode(Action::Idle))].sprite);

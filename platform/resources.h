@@ -88,7 +88,7 @@ class Sprites {
   // Sprites soon to be shown (a fighter's poses as it comes in), for a
   // backend with a thread to spare to draw ahead (AheadDrawer); where none
   // takes them they are drawn on first use as ever. A sprite waits once,
-  // however often it is wished.
+  // however often it is wished; none is passed over.
   void wishAhead(const std::vector<SpriteId>& ids) const;
   // The longest-waiting wished sprite, taken from the wishes; waits up to
   // `wait` for one. None when none came, or once `stop` is set and

@@ -90,9 +90,13 @@ class TexelSteps {
   bool mirrored_;
 };
 
-void texelsUnder(int first, int texels, int len, bool mirrored, std::vector<int>& out) {
-  TexelSteps steps(first, texels, len, mirrored);
-  for (int& t : out) t = steps.next();
+// The texel column of each pixel of `seen`, a part of a picture `texels`
+// wide stretched onto `dst`.
+void planColumns(pixels::StretchPlan& plan, int texels, const SDL_Rect& dst, const SDL_Rect& seen, bool mirrored) {
+  plan.columns.resize(static_cast<std::size_t>(seen.w));
+  TexelSteps steps(seen.x - dst.x, texels, dst.w, mirrored);
+  for (int& t : plan.columns) t = steps.next();
+  plan.makeGroups(texels);
 }
 
 // The first of len pixels whose texel (unmirrored, as TexelSteps counts) is t
@@ -323,10 +327,7 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-  std::vector<int>& cols = stretch_.columns;
-  cols.resize(static_cast<std::size_t>(seen.w));
-  texelsUnder(seen.x - dst.x, pic.w, dst.w, flipX, cols);
-  stretch_.makeGroups(pic.w);
+  planColumns(stretch_, pic.w, dst, seen, flipX);
   const std::uint32_t* prev = nullptr;
   int prevTexelRow = -1, prevTileRow = -1;
   TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
@@ -365,10 +366,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
   const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
-  std::vector<int>& cols = stretch_.columns;
-  cols.resize(static_cast<std::size_t>(seen.w));
-  texelsUnder(seen.x - dst.x, pic.w, dst.w, flipX, cols);
-  stretch_.makeGroups(pic.w);
+  planColumns(stretch_, pic.w, dst, seen, flipX);
   magnified_.resize(static_cast<std::size_t>(seen.w));
   const std::vector<SDL_Rect>& bands = pic.inked;
   // The pixels showing each band's texels: one run, as columns only go one way.
@@ -379,21 +377,16 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     const int a = std::clamp(firstPixelShowing(from, pic.w, dst.w) - (seen.x - dst.x), 0, seen.w);
     spans_[k] = {a, std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w)};
   }
-  int shownRow = -1;  // the texel row in magnified_
-  int bandsRow = -1;  // the texel row whose bands first to last are
+  int shownRow = -1;  // the texel row whose bands first to last are, stretched in magnified_
   auto first = bands.begin(), last = bands.begin();
   TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ty = rows.next();
-    // The bands of ink across this texel row, left to right.
-    if (ty != bandsRow) {
+    if (ty != shownRow) {
+      // The bands of ink across this texel row, left to right, stretched only
+      // there: a picture across the screen may have little.
       first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
       last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
-      bandsRow = ty;
-    }
-    if (first == last) continue;
-    if (ty != shownRow) {
-      // Only where the row has ink: a picture across the screen may have little.
       const std::uint32_t* texels = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
       for (auto band = first; band != last; ++band) {
         const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
@@ -401,6 +394,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
       }
       shownRow = ty;
     }
+    if (first == last) continue;
     std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
                         static_cast<std::ptrdiff_t>(seen.x) * 4;
     for (auto band = first; band != last; ++band) {

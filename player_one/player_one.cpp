@@ -80,8 +80,7 @@ void PlayerOneCharacter::onCreate() {
   std::vector<eng::SpriteId> poses;
   for (const PoseTable& t : poses_.byForm)
     for (const ResolvedPose& p : t)
-      for (eng::SpriteId id : {p.sprite, p.spriteOpponentRight})
-        if (id.valid()) poses.push_back(id);
+      poses.insert(poses.end(), {p.sprite, p.spriteOpponentRight});
   engine().sprites().wishAhead(poses);
   // Until the first pose selection the fighter stands idle; the idle sprite
   // is also its body for the ground and wall tests.

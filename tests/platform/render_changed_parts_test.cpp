@@ -112,65 +112,25 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
     list.room.dest = {0, 0, eng::kWindowWidth, eng::kWindowHeight};
     list.gui.source = list.room.source;
     list.gui.dest = list.room.dest;
-    eng::SpriteCmd s;
-    s.sprite = stage;
-    s.x = f.stageX;
-    s.y = -10;
-    s.xscale = 3.2;
-    s.yscale = 3.5;
-    list.room.cmds.push_back(s);
-    if (f.hazeX >= 0) {
-      eng::SpriteCmd h;
-      h.sprite = haze;
-      h.x = f.hazeX;
-      h.y = 20;
-      h.xscale = 2.5;
-      h.yscale = 1.5;
-      h.tint = eng::Color(250, 200, 200);
-      list.room.cmds.push_back(h);
-    }
-    if (f.fighterX >= 0) {
-      eng::SpriteCmd c;
-      c.sprite = fighter;
-      c.x = f.fighterX;
-      c.y = 150;
-      c.xscale = -2.5;
-      c.yscale = 2.5;
-      c.angle = f.angle;
-      list.room.cmds.push_back(c);
-    }
+    eng::Draw room(&list.room);
+    room.sprite(stage, 0, f.stageX, -10, 3.2, 3.5);
+    if (f.hazeX >= 0) room.sprite(haze, 0, f.hazeX, 20, 2.5, 1.5, 0, eng::Color(250, 200, 200));
+    if (f.fighterX >= 0) room.sprite(fighter, 0, f.fighterX, 150, -2.5, 2.5, f.angle);
     if (f.veil > 0) {
-      eng::SpriteCmd v;
-      v.sprite = veil;
-      v.x = f.veilX;
-      v.y = f.veilX / 2;
-      v.xscale = kW / 8.0;
-      v.yscale = kH / 8.0;
-      v.alpha = f.veil;
-      list.room.cmds.push_back(v);
+      room.sprite(veil, 0, f.veilX, f.veilX / 2, kW / 8.0, kH / 8.0, 0, eng::kWhite, f.veil);
       // Two copies laid at once, as when two specials flash together.
-      if (f.veil == 0.5) list.room.cmds.push_back(v);
+      if (f.veil == 0.5) room.sprite(veil, 0, f.veilX, f.veilX / 2, kW / 8.0, kH / 8.0, 0, eng::kWhite, f.veil);
     }
     if (f.extras) {
-      eng::RectCmd box{20, 10, 140, 22, eng::Color(200, 30, 30), 1, false};
-      eng::RectCmd frame{18, 8, 142, 24, eng::Color(250, 250, 250), 0.5, true};
-      eng::CircleCmd ring{250, 40, 14, eng::Color(30, 200, 90), 1, true};
+      eng::Draw gui(&list.gui);
+      gui.rect(20, 10, 140, 22, eng::Color(200, 30, 30));
+      gui.rect(18, 8, 142, 24, eng::Color(250, 250, 250), 0.5, true);
+      gui.circle(250, 40, 14, eng::Color(30, 200, 90), 1, true);
       // Over the edge of the outline and, further right, the ring.
-      eng::CircleCmd dot{f.fighterX, 30, 9, eng::Color(240, 240, 90), 0.6, false};
-      eng::TextCmd text;
-      text.font = font;
-      text.text = "ROUND " + std::to_string(1 + n / 6) + "\nFIGHT";
-      text.x = 160;
-      text.y = 60;
-      text.halign = eng::HAlign::Center;
-      text.alpha = 0.8;
-      text.scale = 1.5;
-      eng::TextCmd small = text;
-      small.text = "1:1";
-      small.x = 20;
-      small.y = 150;
-      small.scale = 1;
-      list.gui.cmds = {box, frame, ring, dot, text, small};
+      gui.circle(f.fighterX, 30, 9, eng::Color(240, 240, 90), 0.6);
+      gui.text(font, 160, 60, "ROUND " + std::to_string(1 + n / 6) + "\nFIGHT", eng::kWhite, 0.8, eng::HAlign::Center,
+               eng::VAlign::Top, 1.5);
+      gui.text(font, 20, 150, "1:1", eng::kWhite, 0.8, eng::HAlign::Center);
     }
     kept->render(list);
     auto whole = afresh(sprites, fonts, kW, kH, GetParam());
