@@ -395,7 +395,9 @@ void SdlFrameRenderer::drawRect(const Mapping& m, const RectCmd& c) {
   const Uint8 a = alpha8(c.alpha);
   if (a == 0) return;
   SDL_Rect rc = rectOf(m, c);
-  if (software_ && !c.outline && a < 255) {
+  // Opaque ones too where the pixels are at hand: SDL fills past the caches,
+  // and what is drawn over the fill next reads it back from memory.
+  if (software_ && !c.outline && (a < 255 || pixelsDirectly())) {
     veil(rc, rgbOf(c.color), a);
     return;
   }
@@ -425,14 +427,8 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
     }
   } restore{renderer_, a == 255};
   if (c.outline) {
-    const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * std::max(rx, ry) / 3.0)), 16, 256);
-    std::vector<SDL_FPoint> rim(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-      double t = 2 * std::numbers::pi * i / n;
-      rim[static_cast<std::size_t>(i)] =
-          SDL_FPoint{static_cast<float>(cx + rx * std::cos(t)), static_cast<float>(cy + ry * std::sin(t))};
-    }
-    SDL_RenderDrawLinesF(renderer_, rim.data(), n + 1);
+    const std::vector<SDL_FPoint>& rim = rimOf(cx, cy, rx, ry);
+    SDL_RenderDrawLinesF(renderer_, rim.data(), static_cast<int>(rim.size()));
     return;
   }
   // One span per pixel row, tested at the row's centre: exact at small sizes
@@ -454,6 +450,22 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
     return;
   }
   SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
+const std::vector<SDL_FPoint>& SdlFrameRenderer::rimOf(double cx, double cy, double rx, double ry) {
+  for (const Rim& r : rims_)
+    if (r.cx == cx && r.cy == cy && r.rx == rx && r.ry == ry) return r.points;
+  constexpr std::size_t kRims = 8;
+  if (rims_.size() == kRims) rims_.erase(rims_.begin());
+  Rim& rim = rims_.emplace_back(Rim{cx, cy, rx, ry, {}});
+  const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * std::max(rx, ry) / 3.0)), 16, 256);
+  rim.points.resize(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    double t = 2 * std::numbers::pi * i / n;
+    rim.points[static_cast<std::size_t>(i)] =
+        SDL_FPoint{static_cast<float>(cx + rx * std::cos(t)), static_cast<float>(cy + ry * std::sin(t))};
+  }
+  return rim.points;
 }
 
 bool SdlFrameRenderer::layoutText(const Mapping& m, const TextCmd& c, std::vector<TextLine>& out) {

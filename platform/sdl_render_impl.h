@@ -198,8 +198,17 @@ class SdlFrameRenderer : public FrameRenderer {
   // `surface`, scaled and mirrored as they go, each pixel showing the texel
   // under its centre, cut to the view: the very pixels of a copy scaled ahead.
   void blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
+  // The points of the last rings drawn: the touch stick's rim stays put
+  // frame after frame.
+  struct Rim {
+    double cx, cy, rx, ry;
+    std::vector<SDL_FPoint> points;
+  };
+  std::vector<Rim> rims_;
+  const std::vector<SDL_FPoint>& rimOf(double cx, double cy, double rx, double ry);
   pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
   std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
+  std::vector<std::uint32_t> unveiled_;   // scratch: a stage row before its veil
   std::vector<std::pair<int, int>> spans_;  // scratch: the pixels of each band of ink
   // Copies a scaled line of text onto `to` (where SDL_RenderCopyF would put
   // it) straight into the target, to the very pixels SDL's copy gives; false

@@ -338,12 +338,28 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
     const int ty = rows.next();
     // Under a veil, rows of one row of tiles are veiled alike.
     const int tileRow = veilStage_ ? y / kTile : 0;
+    const std::size_t bytes = static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t);
     if (ty == prevTexelRow && tileRow == prevTileRow) {
       // Scaled up, most rows repeat the one above.
-      std::memcpy(row, prev, static_cast<std::size_t>(seen.w) * sizeof(std::uint32_t));
+      std::memcpy(row, prev, bytes);
     } else {
-      const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
-      pixels::stretchRow(row, from, stretch_);
+      if (ty == prevTexelRow) {
+        // The same texels in the next row of tiles: kept from above unveiled.
+        std::memcpy(row, unveiled_.data(), bytes);
+      } else {
+        const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
+        pixels::stretchRow(row, from, stretch_);
+        if (veilStage_) {
+          // Kept where the rows showing these texels run on into the next row of tiles.
+          TexelSteps peek = rows;
+          int last = y;
+          while (last + 1 < seen.y + seen.h && peek.next() == ty) ++last;
+          if (last / kTile != tileRow) {
+            unveiled_.resize(static_cast<std::size_t>(seen.w));
+            std::memcpy(unveiled_.data(), row, bytes);
+          }
+        }
+      }
       // The veil worked in while the row is at hand.
       if (veilStage_)
         for (const auto& [x0, x1] : underVeil_.along[static_cast<std::size_t>(tileRow)]) {
