@@ -193,6 +193,32 @@ TEST_F(RenderTest, CirclesFilledAndOutlined) {
   EXPECT_GT(inked(img, 88, 25, 93, 28), 0);   // and at the top
 }
 
+// A renderer keeps the rims it drew; every frame must still come out as one
+// drawn by a renderer that never drew before: rings sharing a centre, more
+// rings than are kept, and earlier ones coming back.
+TEST_F(RenderTest, RingsDrawnFrameAfterFrameMatchRingsDrawnAfresh) {
+  const Color c(250, 250, 0);
+  struct Ring {
+    double x, y, r;
+  };
+  const std::vector<std::vector<Ring>> frames = {
+      {{30, 36, 10}, {30, 36, 20}},
+      {{30, 36, 20}, {30, 36, 10}},
+      {{31, 36, 10}, {30, 37, 10}},
+      {{10, 10, 5}, {20, 20, 6}, {30, 30, 7}, {40, 40, 8}, {50, 50, 9}, {60, 30, 10}, {70, 20, 11}, {80, 10, 12},
+       {90, 36, 13}},
+      {{30, 36, 10}, {10, 10, 5}},
+  };
+  auto kept = eng::makeSoftwareRenderer(sprites, fonts, kW, kH);
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    list.room.cmds.clear();
+    for (const Ring& ring : frames[f]) list.room.cmds.push_back(eng::CircleCmd{ring.x, ring.y, ring.r, c, 1, true});
+    kept->render(list);
+    const Image got = kept->readPixels(), fresh = draw();
+    EXPECT_TRUE(got.pixels == fresh.pixels) << "frame " << f;
+  }
+}
+
 TEST_F(RenderTest, LayersMapSourceToDestination) {
   const Color c(255, 255, 255), bg(10, 20, 30);
   struct Case {
