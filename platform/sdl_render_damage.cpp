@@ -6,6 +6,8 @@
 // out otherwise is never cut.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
@@ -205,6 +207,31 @@ bool SdlFrameRenderer::anyDirty(const SDL_Rect& box) const {
   return false;
 }
 
+SDL_Rect SdlFrameRenderer::changesOf(const Placed& p) {
+  const SpriteCmd* c = std::get_if<SpriteCmd>(&p.cmd);
+  if (!c || SDL_RectEmpty(&p.box) || std::fmod(c->angle, 360.0) != 0) return p.box;
+  const SpriteDef& def = sprites_.get(c->sprite);
+  const int count = std::max(1, def.imageCount);
+  const Facts& f = factsOf(c->sprite, ((c->image % count) + count) % count);
+  if (f.empty) return SDL_Rect{0, 0, 0, 0};
+  SDL_Rect dst{};
+  if (!uprightBox(p.m, *c, def, dst)) return p.box;
+  const SpriteBox b = boxOf(p.m, *c, def);
+  // Texels t0 to t1 of len, mirrored or not, show within the same share of
+  // the pixels; one more either side for the other ways of copying.
+  auto span = [](int t0, int t1, int len, bool mirrored, int at, int shown, int& from, int& to) {
+    if (mirrored) std::tie(t0, t1) = std::pair{len - t1, len - t0};
+    from = at + static_cast<int>(std::floor(static_cast<double>(t0) * shown / len)) - 1;
+    to = at + static_cast<int>(std::ceil(static_cast<double>(t1) * shown / len)) + 1;
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  span(f.ink.x, f.ink.x + f.ink.w, def.width, b.flipX, dst.x, dst.w, x0, x1);
+  span(f.ink.y, f.ink.y + f.ink.h, def.height, b.flipY, dst.y, dst.h, y0, y1);
+  const SDL_Rect around{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect out{};
+  return SDL_IntersectRect(&around, &p.box, &out) ? out : SDL_Rect{0, 0, 0, 0};
+}
+
 bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
   underVeil_ = UnderVeil{};
   const std::vector<DrawCmd>& cmds = list.room.cmds;
@@ -270,7 +297,7 @@ bool SdlFrameRenderer::findUnderVeil(const DisplayList& list) {
   // in part: there the veil is laid after.
   const int cols = (width_ + kTile - 1) / kTile, rows = (height_ + kTile - 1) / kTile;
   dirty_.assign(static_cast<std::size_t>(cols) * rows, 0);
-  for (std::size_t i = 1; i < first; ++i) markDirty(placed_[i].box);
+  for (std::size_t i = 1; i < first; ++i) markDirty(changesOf(placed_[i]));
   // Tiles cut by the target's edge count as whole where the veil reaches it.
   const int c0 = (box.x + kTile - 1) / kTile, r0 = (box.y + kTile - 1) / kTile;
   const int c1 = box.x + box.w >= width_ ? cols : (box.x + box.w) / kTile;

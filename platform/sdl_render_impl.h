@@ -155,6 +155,7 @@ class SdlFrameRenderer : public FrameRenderer {
     bool uniform = false;
     bool empty = true;
     std::uint32_t colour = 0;
+    SDL_Rect ink{0, 0, 0, 0};  // where its pixels are not clear
   };
   const Facts& factsOf(SpriteId id, int image);
   std::unordered_map<std::uint64_t, Facts> facts_;
@@ -281,6 +282,9 @@ class SdlFrameRenderer : public FrameRenderer {
   };
   UnderVeil underVeil_;
   bool findUnderVeil(const DisplayList& list);
+  // The pixels a placed command may change: an upright picture's clear texels
+  // leave what is under them, so only about its ink.
+  SDL_Rect changesOf(const Placed& p);
   // Gathers the tiles set in `mask` into rectangles.
   void partsOf(const std::vector<std::uint8_t>& mask, std::vector<SDL_Rect>& out);
   // While set, stretchOpaque veils its rows as underVeil_ says.

@@ -59,7 +59,8 @@ class RenderChangedPartsTest : public ::testing::TestWithParam<bool> {};
 // Over a stage seen close up: a see-through fighter that moves, turns, comes
 // and goes; a box, an outline, a ring, a dot and lines of text; a large
 // see-through picture scaled as it is drawn; and a veil over the whole room
-// whose opacity changes. The dot crosses the outline and the ring. The stage holds still for some frames and moves for
+// whose opacity changes, over pictures with much clear air around their ink.
+// The dot crosses the outline and the ring. The stage holds still for some frames and moves for
 // others; one frame is the last one again; one clears to another colour.
 TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
   constexpr int kW = 320, kH = 180;
@@ -79,6 +80,10 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
     return (static_cast<std::uint32_t>((x * 3 + y) % 200) << 24) | 0x3080F0u;
   });
   const eng::SpriteId veil = addPicture(sprites, "veil", 8, 8, [](int, int) { return 0xFFFFFFFFu; });
+  // Ink in one corner of much clear air, so that it lands elsewhere mirrored.
+  const eng::SpriteId spark = addPicture(sprites, "spark", 24, 20, [](int x, int y) {
+    return x >= 3 && x < 9 && y >= 12 && y < 18 ? 0xC0F0E040u - static_cast<std::uint32_t>(x * 0x01000000) : 0u;
+  });
 
   struct Frame {
     double stageX;    // where the stage is
@@ -117,6 +122,12 @@ TEST_P(RenderChangedPartsTest, WhatChangedLeavesNoTraceAndTheRestIsKept) {
     if (f.hazeX >= 0) room.sprite(haze, 0, f.hazeX, 20, 2.5, 1.5, 0, eng::Color(250, 200, 200));
     if (f.fighterX >= 0) room.sprite(fighter, 0, f.fighterX, 150, -2.5, 2.5, f.angle);
     if (f.veil > 0) {
+      // Between the stage and the veil: upright, mirrored either way, and
+      // partly out of sight.
+      room.sprite(spark, 0, 30, 20, 2.5, 2.5);
+      room.sprite(spark, 0, 200, 30, -2.5, 1.7);
+      room.sprite(spark, 0, 140, 150, 1.3, -2.5);
+      room.sprite(spark, 0, 310, 120, 2.5, 2.5);
       room.sprite(veil, 0, f.veilX, f.veilX / 2, kW / 8.0, kH / 8.0, 0, eng::kWhite, f.veil);
       // Two copies laid at once, as when two specials flash together.
       if (f.veil == 0.5) room.sprite(veil, 0, f.veilX, f.veilX / 2, kW / 8.0, kH / 8.0, 0, eng::kWhite, f.veil);
