@@ -45,6 +45,11 @@ void trimLru(Map& map, std::size_t limit, std::uint64_t frame, Release release) 
   }
 }
 
+// Pictures from this many texels are looked at for runs of one colour, and
+// kept as runs where these are on average this long.
+constexpr long long kRunsFromTexels = 512 * 256;
+constexpr int kShortestRuns = 8;
+
 // Rows per band of the inked areas: small enough to skip the clear air around
 // a figure, large enough that a picture is a handful of copies.
 constexpr int kBandRows = 8;
@@ -221,6 +226,34 @@ const SdlFrameRenderer::Facts& SdlFrameRenderer::factsOf(SpriteId id, int image)
   return facts_.emplace(key, f).first->second;
 }
 
+void SdlFrameRenderer::findRuns(SpriteTexture& st) {
+  st.runRows.clear();
+  st.runFrom.clear();
+  st.runColour.clear();
+  if (static_cast<long long>(st.w) * st.h < kRunsFromTexels) return;
+  st.runRows.reserve(static_cast<std::size_t>(st.h) + 1);
+  const std::size_t most = st.pixels.size() / kShortestRuns;
+  for (int y = 0; y < st.h; ++y) {
+    st.runRows.push_back(static_cast<std::uint32_t>(st.runFrom.size()));
+    const std::uint32_t* row = st.pixels.data() + static_cast<std::ptrdiff_t>(y) * st.w;
+    for (int x = 0; x < st.w; ++x)
+      if (x == 0 || row[x] != row[x - 1]) {
+        st.runFrom.push_back(x);
+        st.runColour.push_back(row[x]);
+      }
+    if (st.runFrom.size() > most) break;
+  }
+  if (st.runFrom.size() > most) {
+    // Short runs: stretched from the texels as they are.
+    st.runRows = {};
+    st.runFrom = {};
+    st.runColour = {};
+    return;
+  }
+  st.runRows.push_back(static_cast<std::uint32_t>(st.runFrom.size()));
+  st.bytes += st.runFrom.size() * (sizeof(int) + sizeof(std::uint32_t)) + st.runRows.size() * sizeof(std::uint32_t);
+}
+
 const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::opaquePixels(SpriteId id, int image) {
   // Ink of no opacity is never drawn, so it marks these entries apart.
   const TextureKey key{textureKey(id, image, 0, 0, 0), 0u};
@@ -234,6 +267,7 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::opaquePixels(SpriteId i
       st.h = img.height;
       st.opaque = true;
       st.bytes = st.pixels.size() * sizeof(std::uint32_t);
+      findRuns(st);
       if (releaseUploaded_) released_.emplace_back(id, image);
     }
     // A failed image is remembered too, so it is not retried every frame.
@@ -256,6 +290,7 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::veiledPixels(SpriteId i
     st.opaque = true;
     pixels::veil(reinterpret_cast<std::uint8_t*>(st.pixels.data()), st.w * 4, st.w, st.h, pixels::veilOf(rgb, a));
     st.bytes = st.pixels.size() * sizeof(std::uint32_t);
+    findRuns(st);
     spriteBytes_ += st.bytes;
     it = spriteTextures_.emplace(key, std::move(st)).first;
   }

@@ -97,6 +97,13 @@ class SdlFrameRenderer : public FrameRenderer {
     // ones scaled by stretchOpaque, see-through ones blended over it);
     // such an entry may have no texture.
     std::vector<std::uint32_t> pixels;
+    // A large opaque picture whose rows are long runs of one colour (a
+    // stage), as those runs: stretched from them, a row reads a small share
+    // of its texels. Row y's runs are from runRows[y] to runRows[y + 1], run
+    // i starting at texel runFrom[i] in colour runColour[i]. Empty otherwise.
+    std::vector<std::uint32_t> runRows;
+    std::vector<int> runFrom;
+    std::vector<std::uint32_t> runColour;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -176,6 +183,8 @@ class SdlFrameRenderer : public FrameRenderer {
   void copyCut(SDL_Texture* tex, int texW, int texH, const SDL_Rect& dst);
   // An opaque picture's pixels, kept by this renderer (null if it has none).
   const SpriteTexture* opaquePixels(SpriteId id, int image);
+  // Keeps a large opaque picture's rows as runs too where they are long ones.
+  static void findRuns(SpriteTexture& st);
   // The same pixels under a veil of one colour, as veil() would leave them.
   const SpriteTexture* veiledPixels(SpriteId id, int image, const SpriteTexture& pic, std::uint32_t rgb, Uint8 alpha);
   // A translucent rectangle drawn right after a picture and over exactly
@@ -195,6 +204,9 @@ class SdlFrameRenderer : public FrameRenderer {
   // Scales an opaque picture onto `dst` straight into `surface`, each pixel
   // showing the texel under its centre, cut to the view.
   void stretchOpaque(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst);
+  // Texel row ty of an unmirrored picture kept as runs, stretched over len
+  // pixels, onto the n of them from pixel `from` on (the columns planned).
+  void stretchRuns(std::uint32_t* row, const SpriteTexture& pic, int ty, int len, int from, int n);
   // Blends a see-through picture's pixels onto `dst` straight into
   // `surface`, scaled and mirrored as they go, each pixel showing the texel
   // under its centre, cut to the view: the very pixels of a copy scaled ahead.

@@ -347,8 +347,11 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
         // The same texels in the next row of tiles: kept from above unveiled.
         std::memcpy(row, unveiled_.data(), bytes);
       } else {
-        const std::uint32_t* from = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
-        pixels::stretchRow(row, from, stretch_);
+        if (!pic.runFrom.empty() && !flipX) {
+          stretchRuns(row, pic, ty, dst.w, seen.x - dst.x, seen.w);
+        } else {
+          pixels::stretchRow(row, pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w, stretch_);
+        }
         if (veilStage_) {
           // Kept where the rows showing these texels run on into the next row of tiles.
           TexelSteps peek = rows;
@@ -374,6 +377,21 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
     prevTileRow = tileRow;
   }
   SDL_UnlockSurface(surface);
+}
+
+void SdlFrameRenderer::stretchRuns(std::uint32_t* row, const SpriteTexture& pic, int ty, int len, int from, int n) {
+  // Pixels from..from + n of len, each showing the texel under its centre:
+  // a run's texels show on the pixels from the first showing its first
+  // texel to the first showing the next run's.
+  const auto begin = pic.runFrom.begin() + pic.runRows[static_cast<std::size_t>(ty)];
+  const auto end = pic.runFrom.begin() + pic.runRows[static_cast<std::size_t>(ty) + 1];
+  const int first = stretch_.columns.front(), last = stretch_.columns.back();
+  for (auto run = std::upper_bound(begin, end, first) - 1; run != end && *run <= last; ++run) {
+    const int next = run + 1 != end ? *(run + 1) : pic.w;
+    const int a = std::max(0, firstPixelShowing(*run, pic.w, len) - from);
+    const int b = std::min(n, firstPixelShowing(next, pic.w, len) - from);
+    if (b > a) std::fill(row + a, row + b, pic.runColour[static_cast<std::size_t>(run - pic.runFrom.begin())]);
+  }
 }
 
 void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pic, int flip, const SDL_Rect& dst) {

@@ -222,10 +222,23 @@ Image grid(int w, int h) {
   return img;
 }
 
+// Rows of runs of one colour, 1 to 40 texels long, that end in other places
+// on every row (a stage drawn in flat colours).
+Image stripes(int w, int h) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0, run = 0; x < w; ++run) {
+      const int len = 1 + (run * 7 + y * 3) % 40;
+      for (int k = 0; k < len && x < w; ++k, ++x) img.at(x, y) = texel(run % 60, y % 50, false);
+    }
+  return img;
+}
+
 struct ScaledCase {
   const char* what;
   int texW, texH;
   double x, y, xscale, yscale;
+  bool runs = false;  // a large picture of stripes rather than a grid
 };
 
 // Opaque pictures scaled at full opacity are written straight into the
@@ -239,9 +252,14 @@ TEST(RenderEdgesTest, OpaquePicturesScaledStraightInShowTheTexelUnderEachPixelCe
       {"mirrored across and down", 12, 8, 100.4, 60.2, -5.5, -4.25},
       {"huge, past every edge", 180, 84, -176.0, -167.7, 8.0 / 3.0 * 4, 3.0 * 4},
       {"huge and mirrored", 180, 84, 300.0, 200.0, -8.0 / 3.0 * 4, 3.0 * 4},
+      {"long runs, enlarged by a fraction, past every edge", 600, 240, -170.3, -95.2, 8.0 / 3.0, 3.0, true},
+      {"long runs, shrunk", 600, 240, 2.5, 3, 0.2, 0.25, true},
+      {"long runs, shrunk across and enlarged down", 600, 240, -3.7, -200.4, 0.21, 1.9, true},
+      {"long runs, mirrored down", 600, 240, 4.2, 80.3, 0.2, -0.3, true},
+      {"long runs, mirrored across", 600, 240, 120.6, 1.3, -0.2, 0.3, true},
   };
   for (const ScaledCase& c : cases) {
-    const Image picture = grid(c.texW, c.texH);
+    const Image picture = c.runs ? stripes(c.texW, c.texH) : grid(c.texW, c.texH);
     const Image img = drawOne(picture, c.x, c.y, c.xscale, c.yscale);
     const double w = c.texW * std::abs(c.xscale), h = c.texH * std::abs(c.yscale);
     const double left = c.xscale < 0 ? c.x - w : c.x, top = c.yscale < 0 ? c.y - h : c.y;
