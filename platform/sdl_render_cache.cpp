@@ -241,14 +241,13 @@ void SdlFrameRenderer::findRuns(SpriteTexture& st) {
         st.runFrom.push_back(x);
         st.runColour.push_back(row[x]);
       }
-    if (st.runFrom.size() > most) break;
-  }
-  if (st.runFrom.size() > most) {
-    // Short runs: stretched from the texels as they are.
-    st.runRows = {};
-    st.runFrom = {};
-    st.runColour = {};
-    return;
+    if (st.runFrom.size() > most) {
+      // Short runs: stretched from the texels as they are.
+      st.runRows = {};
+      st.runFrom = {};
+      st.runColour = {};
+      return;
+    }
   }
   st.runRows.push_back(static_cast<std::uint32_t>(st.runFrom.size()));
   st.bytes += st.runFrom.size() * (sizeof(int) + sizeof(std::uint32_t)) + st.runRows.size() * sizeof(std::uint32_t);
