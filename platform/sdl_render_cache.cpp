@@ -209,18 +209,19 @@ const SdlFrameRenderer::Facts& SdlFrameRenderer::factsOf(SpriteId id, int image)
   if (!px.empty()) {
     f.opaque = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     f.uniform = std::all_of(px.begin(), px.end(), [&](std::uint32_t p) { return p == px.front(); });
-    f.empty = std::all_of(px.begin(), px.end(), [](std::uint32_t p) { return (p >> 24) == 0; });
     f.colour = px.front();
-    int x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
-    for (int y = 0; y < img.height; ++y)
-      for (int x = 0; x < img.width; ++x)
-        if ((px[static_cast<std::size_t>(y) * img.width + x] >> 24) != 0) {
-          x0 = std::min(x0, x);
-          x1 = std::max(x1, x + 1);
-          y0 = std::min(y0, y);
-          y1 = std::max(y1, y + 1);
-        }
+    const int w = std::max(1, img.width);
+    int x0 = w, x1 = 0, y0 = 0, y1 = 0;
+    for (std::size_t i = 0; i < px.size(); ++i)
+      if ((px[i] >> 24) != 0) {
+        const int x = static_cast<int>(i % static_cast<std::size_t>(w)), y = static_cast<int>(i / static_cast<std::size_t>(w));
+        if (x1 == 0) y0 = y;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+        y1 = y + 1;
+      }
     if (x1 > x0) f.ink = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    f.empty = SDL_RectEmpty(&f.ink);
   }
   if (releaseUploaded_) released_.emplace_back(id, image);
   return facts_.emplace(key, f).first->second;
