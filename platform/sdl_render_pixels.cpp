@@ -21,6 +21,8 @@ namespace {
 
 bool narrowOnly = false;
 
+constexpr std::ptrdiff_t kLine = 64;  // bytes the cache holds together
+
 #if DUEL_PIXELS_AVX2
 bool wide() {
   static const bool has = __builtin_cpu_supports("avx2");
@@ -99,8 +101,7 @@ DUEL_WIDE __m256i blendHalfWide(__m256i s16, __m256i d16, __m256i colourLanes, _
                           _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(rest, a)), 8));
 }
 
-[[gnu::target("avx2")]] void blendOverWide(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w,
-                                           int h) {
+[[gnu::target("avx2")]] void blendOverWide(const std::uint32_t* src, std::uint32_t* dst, int w) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i colourLanes = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
   const __m256i rest =
@@ -108,33 +109,29 @@ DUEL_WIDE __m256i blendHalfWide(__m256i s16, __m256i d16, __m256i colourLanes, _
   const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i full = _mm256_set1_epi32(0xFF);
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* src = from + static_cast<std::ptrdiff_t>(y) * pitch;
-    std::uint32_t* dst = rowAt(to, toPitch, y);
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-      const __m256i sa = _mm256_srli_epi32(s, 24);
-      const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
-      if (_mm256_movemask_epi8(clear) == -1) continue;
-      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
-      const __m256i opaque = _mm256_cmpeq_epi32(sa, full);
-      const __m256i asIs = _mm256_or_si256(_mm256_and_si256(s, colour), _mm256_and_si256(d, alpha));
-      if (_mm256_movemask_epi8(opaque) == -1) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), asIs);
-        continue;
-      }
-      // Unpacking and packing keep to each 128-bit half, so the pixels come
-      // back in their places.
-      __m256i out =
-          _mm256_packus_epi16(blendHalfWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), colourLanes, rest),
-                              blendHalfWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), colourLanes, rest));
-      out = _mm256_blendv_epi8(out, asIs, opaque);
-      out = _mm256_blendv_epi8(out, d, clear);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    const __m256i sa = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    const __m256i opaque = _mm256_cmpeq_epi32(sa, full);
+    const __m256i asIs = _mm256_or_si256(_mm256_and_si256(s, colour), _mm256_and_si256(d, alpha));
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), asIs);
+      continue;
     }
-    blendRowNarrow(src, dst, x, w);
+    // Unpacking and packing keep to each 128-bit half, so the pixels come
+    // back in their places.
+    __m256i out =
+        _mm256_packus_epi16(blendHalfWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), colourLanes, rest),
+                            blendHalfWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), colourLanes, rest));
+    out = _mm256_blendv_epi8(out, asIs, opaque);
+    out = _mm256_blendv_epi8(out, d, clear);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
   }
+  blendRowNarrow(src, dst, x, w);
 }
 #endif
 
@@ -176,21 +173,18 @@ DUEL_WIDE __m256i veilHalfWide(__m256i x, __m256i keep, __m256i add) {
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(x, keep), add), 8);
 }
 
-[[gnu::target("avx2")]] void veilWide(std::uint8_t* to, int toPitch, int w, int h, const Veil& v) {
+[[gnu::target("avx2")]] void veilWide(std::uint8_t* row, int w, const Veil& v) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i keep = laneWide(v.keep), add = laneWide(v.add);
   const int n = w * 4;
-  for (int y = 0; y < h; ++y) {
-    std::uint8_t* row = to + static_cast<std::ptrdiff_t>(y) * toPitch;
-    int k = 0;
-    for (; k + 32 <= n; k += 32) {
-      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k),
-                          _mm256_packus_epi16(veilHalfWide(_mm256_unpacklo_epi8(d, zero), keep, add),
-                                              veilHalfWide(_mm256_unpackhi_epi8(d, zero), keep, add)));
-    }
-    veilRowNarrow(row, k, n, v);
+  int k = 0;
+  for (; k + 32 <= n; k += 32) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k),
+                        _mm256_packus_epi16(veilHalfWide(_mm256_unpacklo_epi8(d, zero), keep, add),
+                                            veilHalfWide(_mm256_unpackhi_epi8(d, zero), keep, add)));
   }
+  veilRowNarrow(row, k, n, v);
 }
 #endif
 
@@ -327,11 +321,36 @@ inline void tintedRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x,
 
 }  // namespace
 
+void fetchAhead(const void* p, std::ptrdiff_t n) {
+  if (n <= 0) return;
+  const char* at = static_cast<const char*>(p);
+  for (std::ptrdiff_t k = 0; k < n; k += kLine) __builtin_prefetch(at + k, 0, 3);
+  __builtin_prefetch(at + n - 1, 0, 3);
+}
+
+void fetchAheadToWrite(void* p, std::ptrdiff_t n) {
+  if (n <= 0) return;
+  char* at = static_cast<char*>(p);
+  for (std::ptrdiff_t k = 0; k < n; k += kLine) __builtin_prefetch(at + k, 1, 3);
+  __builtin_prefetch(at + n - 1, 1, 3);
+}
+
 void blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* src = from + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint32_t* dst = rowAt(to, toPitch, y);
+    if (y + kRowsAhead < h) {
+      fetchAhead(src + static_cast<std::ptrdiff_t>(kRowsAhead) * pitch, static_cast<std::ptrdiff_t>(w) * 4);
+      fetchAheadToWrite(rowAt(to, toPitch, y + kRowsAhead), static_cast<std::ptrdiff_t>(w) * 4);
+    }
 #if DUEL_PIXELS_AVX2
-  if (wide()) return blendOverWide(from, pitch, to, toPitch, w, h);
+    if (wide()) {
+      blendOverWide(src, dst, w);
+      continue;
+    }
 #endif
-  for (int y = 0; y < h; ++y) blendRowNarrow(from + static_cast<std::ptrdiff_t>(y) * pitch, rowAt(to, toPitch, y), 0, w);
+    blendRowNarrow(src, dst, 0, w);
+  }
 }
 
 Veil veilOf(std::uint32_t rgb, std::uint8_t a) {
@@ -350,10 +369,18 @@ Veil veilOf(std::uint32_t rgb, std::uint8_t a) {
 }
 
 void veil(std::uint8_t* to, int toPitch, int w, int h, const Veil& v) {
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* row = to + static_cast<std::ptrdiff_t>(y) * toPitch;
+    if (y + kRowsAhead < h)
+      fetchAheadToWrite(row + static_cast<std::ptrdiff_t>(kRowsAhead) * toPitch, static_cast<std::ptrdiff_t>(w) * 4);
 #if DUEL_PIXELS_AVX2
-  if (wide()) return veilWide(to, toPitch, w, h, v);
+    if (wide()) {
+      veilWide(row, w, v);
+      continue;
+    }
 #endif
-  for (int y = 0; y < h; ++y) veilRowNarrow(to + static_cast<std::ptrdiff_t>(y) * toPitch, 0, w * 4, v);
+    veilRowNarrow(row, 0, w * 4, v);
+  }
 }
 
 Fill fillOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool targetHasAlpha) {

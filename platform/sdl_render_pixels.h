@@ -2,6 +2,7 @@
 // The pixel loops of software drawing, over rows of 32-bit pixels 0xAARRGGBB:
 // the widest vector code the processor runs, each width giving the very same
 // pixels. No SDL here.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,14 @@ struct StretchPlan {
 void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan);
 // The same for pixels a to b of the row only (some either side may be written too).
 void stretchRow(std::uint32_t* row, const std::uint32_t* from, const StretchPlan& plan, int a, int b);
+
+// Asks for bytes [p, p + n) to be on their way into the cache before they
+// are used. A picture blended row by row touches short pieces of rows far
+// apart, which the processor does not see coming on its own: asked for
+// kRowsAhead rows before they are reached, they are there in time.
+inline constexpr int kRowsAhead = 2;
+void fetchAhead(const void* p, std::ptrdiff_t n);
+void fetchAheadToWrite(void* p, std::ptrdiff_t n);
 
 // Tests compare the widths: the widest the processor has, or no wider than
 // 128 bits.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl_render_impl.h"
@@ -187,14 +189,23 @@ void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rec
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
   const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, a, surface->format->Amask != 0);
-  for (const SDL_Rect& r : rects) {
+  auto pixelAt = [surface](int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+           x;
+  };
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    // A circle comes as one short row after another.
+    SDL_Rect soon{};
+    if (i + pixels::kRowsAhead < rects.size() && SDL_IntersectRect(&rects[i + pixels::kRowsAhead], &clip_, &soon))
+      pixels::fetchAheadToWrite(pixelAt(soon.x, soon.y), static_cast<std::ptrdiff_t>(soon.w) * 4);
     SDL_Rect seen{};
-    if (!SDL_IntersectRect(&r, &clip_, &seen)) continue;
-    for (int y = seen.y; y < seen.y + seen.h; ++y)
-      pixels::blendFill(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                            seen.x,
-                        seen.w, fill);
+    if (!SDL_IntersectRect(&rects[i], &clip_, &seen)) continue;
+    for (int y = seen.y; y < seen.y + seen.h; ++y) {
+      if (y + pixels::kRowsAhead < seen.y + seen.h)
+        pixels::fetchAheadToWrite(pixelAt(seen.x, y + pixels::kRowsAhead), static_cast<std::ptrdiff_t>(seen.w) * 4);
+      pixels::blendFill(pixelAt(seen.x, y), seen.w, fill);
+    }
   }
   SDL_UnlockSurface(surface);
 }
@@ -412,25 +423,42 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     spans_[k] = {a, std::clamp(firstPixelShowing(to, pic.w, dst.w) - (seen.x - dst.x), a, seen.w)};
   }
   int shownRow = -1;  // the texel row whose bands first to last are, stretched in magnified_
+  // The bands of ink across texel row ty, left to right.
+  auto bandsOf = [&bands](int ty) {
+    const auto from = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
+    return std::pair{from, std::partition_point(from, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; })};
+  };
   auto first = bands.begin(), last = bands.begin();
   TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
     const int ty = rows.next();
     if (ty != shownRow) {
-      // The bands of ink across this texel row, left to right, stretched only
-      // there: a picture across the screen may have little.
-      first = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
-      last = std::partition_point(first, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; });
+      // Stretched only where there is ink: a picture across the screen may have little.
+      std::tie(first, last) = bandsOf(ty);
       const std::uint32_t* texels = pic.pixels.data() + static_cast<std::ptrdiff_t>(ty) * pic.w;
       for (auto band = first; band != last; ++band) {
         const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
         if (b > a) pixels::stretchRow(magnified_.data(), texels, stretch_, a, b);
+      }
+      if (const int next = flipY ? ty - 1 : ty + 1; next >= 0 && next < pic.h) {
+        const auto [nextFirst, nextLast] = bandsOf(next);
+        for (auto band = nextFirst; band != nextLast; ++band)
+          pixels::fetchAhead(pic.pixels.data() + static_cast<std::ptrdiff_t>(next) * pic.w + band->x,
+                             static_cast<std::ptrdiff_t>(band->w) * 4);
       }
       shownRow = ty;
     }
     if (first == last) continue;
     std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
                         static_cast<std::ptrdiff_t>(seen.x) * 4;
+    // The pixels under this row's ink a few rows down, nearly always under the same bands.
+    if (y + pixels::kRowsAhead < seen.y + seen.h)
+      for (auto band = first; band != last; ++band) {
+        const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
+        pixels::fetchAheadToWrite(row + static_cast<std::ptrdiff_t>(pixels::kRowsAhead) * surface->pitch +
+                                      static_cast<std::ptrdiff_t>(a) * 4,
+                                  static_cast<std::ptrdiff_t>(b - a) * 4);
+      }
     for (auto band = first; band != last; ++band) {
       const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
       if (b > a)
