@@ -93,17 +93,18 @@ inline void blendRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x, 
 // Lambdas do not take their function's target: the 256-bit steps are functions of their own.
 #define DUEL_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-// Four pixels widened to 16 bits a channel, blended.
-DUEL_WIDE __m256i blendHalfWide(__m256i s16, __m256i d16, __m256i colourLanes, __m256i rest) {
-  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  a = _mm256_and_si256(a, colourLanes);
-  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, a), 8),
-                          _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(rest, a)), 8));
+// Four pixels blended, each channel in the high byte of a 16-bit lane: the
+// high half of its product with a weight of at most 256 is the product over
+// 256, rounded down, in one step.
+DUEL_WIDE __m256i blendHalfWide(__m256i sHigh, __m256i dHigh, __m256i a16, __m256i rest) {
+  return _mm256_add_epi16(_mm256_mulhi_epu16(sHigh, a16), _mm256_mulhi_epu16(dHigh, _mm256_sub_epi16(rest, a16)));
 }
 
 [[gnu::target("avx2")]] void blendOverWide(const std::uint32_t* src, std::uint32_t* dst, int w) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i colourLanes = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+  // Each pixel's opacity into its colour bytes, 0 into its alpha byte.
+  const __m256i spread = _mm256_setr_epi8(3, 3, 3, -1, 7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1, 3, 3, 3, -1, 7, 7, 7,
+                                          -1, 11, 11, 11, -1, 15, 15, 15, -1);
   const __m256i rest =
       _mm256_set_epi16(256, 255, 255, 255, 256, 255, 255, 255, 256, 255, 255, 255, 256, 255, 255, 255);
   const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
@@ -124,9 +125,10 @@ DUEL_WIDE __m256i blendHalfWide(__m256i s16, __m256i d16, __m256i colourLanes, _
     }
     // Unpacking and packing keep to each 128-bit half, so the pixels come
     // back in their places.
-    __m256i out =
-        _mm256_packus_epi16(blendHalfWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), colourLanes, rest),
-                            blendHalfWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), colourLanes, rest));
+    const __m256i a = _mm256_shuffle_epi8(s, spread);
+    __m256i out = _mm256_packus_epi16(
+        blendHalfWide(_mm256_unpacklo_epi8(zero, s), _mm256_unpacklo_epi8(zero, d), _mm256_unpacklo_epi8(a, zero), rest),
+        blendHalfWide(_mm256_unpackhi_epi8(zero, s), _mm256_unpackhi_epi8(zero, d), _mm256_unpackhi_epi8(a, zero), rest));
     out = _mm256_blendv_epi8(out, asIs, opaque);
     out = _mm256_blendv_epi8(out, d, clear);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
