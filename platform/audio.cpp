@@ -83,8 +83,10 @@ void Audio::advanceFrame() {
                                }),
                 voices_.end());
   if (mixing) {
-    // Soft limit so that a loud moment saturates gently instead of wrapping.
-    for (float& s : mix_) s = std::tanh(s * 0.8f);
+    // Soft limit so that a loud moment saturates gently instead of wrapping:
+    // tanh(0.8 s), by way of exp, which is several times faster than tanh
+    // itself and within a few parts in ten million of it.
+    for (float& s : mix_) s = 1.0f - 2.0f / (1.0f + std::exp(1.6f * s));
     sink_(mix_);
   }
 }

@@ -126,6 +126,39 @@ TEST(SoundMix, ASoundNotMadeYetIsLeftOutButKeepsItsPlaceInTime) {
   EXPECT_EQ(makings, 1);
 }
 
+// Loud moments saturate gently: the mix heard is tanh(0.8 x) of the voices'
+// sum x, quiet or past full scale, either way up.
+TEST(SoundMix, TheMixIsSoftlyLimited) {
+  struct Case {
+    const char* what;
+    std::int16_t level;
+    int voices;
+  };
+  const Case cases[] = {
+      {"a whisper", 30, 1},
+      {"one voice at half scale", 16384, 1},
+      {"one voice at full scale", 32767, 1},
+      {"three loud voices", 30000, 3},
+      {"every voice at full scale", 32767, eng::Audio::kMaxVoices},
+      {"two loud voices below zero", -25000, 2},
+  };
+  for (const Case& c : cases) {
+    eng::Sounds sounds;
+    const eng::SoundId id = sounds.add({"hum", eng::SoundSamples(Values(eng::kSamplesPerFrame, c.level))});
+    eng::Audio audio(sounds);
+    std::vector<float> mix;
+    audio.setSink([&mix](std::span<const float> m) { mix.assign(m.begin(), m.end()); });
+    for (int v = 0; v < c.voices; ++v) ASSERT_NE(audio.play(id, 0), 0u) << c.what;
+    audio.advanceFrame();
+    ASSERT_EQ(mix.size(), static_cast<std::size_t>(eng::kSamplesPerFrame)) << c.what;
+    const double want = std::tanh(0.8 * c.voices * c.level / 32768.0);
+    for (float heard : mix) {
+      ASSERT_NEAR(heard, want, 1e-6) << c.what;
+      ASSERT_LE(std::abs(heard), 1.0f) << c.what;
+    }
+  }
+}
+
 TEST(SoundMix, MakingAheadMakesEverySoundNotMadeYetOnce) {
   std::atomic<int> makings{0};
   eng::Sounds sounds;
