@@ -37,6 +37,8 @@ struct SoftwareDrawing {
   bool opaqueTarget = false;
   // Off: every frame is drawn whole in one go, none of it kept or drawn in parts.
   bool inParts = true;
+  // Off: SDL draws every ring, frame after frame.
+  bool ownRings = true;
 };
 std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, const Fonts& fonts, int width, int height,
                                                     const SoftwareDrawing& how);

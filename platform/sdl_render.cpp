@@ -427,8 +427,10 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
     }
   } restore{renderer_, a == 255};
   if (c.outline) {
-    const std::vector<SDL_FPoint>& rim = rimOf(cx, cy, rx, ry);
-    SDL_RenderDrawLinesF(renderer_, rim.data(), static_cast<int>(rim.size()));
+    Rim& rim = rimOf(cx, cy, rx, ry);
+    if (SDL_Surface* surface = software_ && ownRings_ ? pixelsDirectly() : nullptr)
+      if (blendRim(surface, rim, c.color, a)) return;
+    SDL_RenderDrawLinesF(renderer_, rim.points.data(), static_cast<int>(rim.points.size()));
     return;
   }
   // One span per pixel row, tested at the row's centre: exact at small sizes
@@ -452,12 +454,16 @@ void SdlFrameRenderer::drawCircle(const Mapping& m, const CircleCmd& c) {
   SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
 
-const std::vector<SDL_FPoint>& SdlFrameRenderer::rimOf(double cx, double cy, double rx, double ry) {
-  for (const Rim& r : rims_)
-    if (r.cx == cx && r.cy == cy && r.rx == rx && r.ry == ry) return r.points;
+SdlFrameRenderer::Rim& SdlFrameRenderer::rimOf(double cx, double cy, double rx, double ry) {
+  for (Rim& r : rims_)
+    if (r.cx == cx && r.cy == cy && r.rx == rx && r.ry == ry) return r;
   constexpr std::size_t kRims = 8;
   if (rims_.size() == kRims) rims_.erase(rims_.begin());
-  Rim& rim = rims_.emplace_back(Rim{cx, cy, rx, ry, {}});
+  Rim& rim = rims_.emplace_back();
+  rim.cx = cx;
+  rim.cy = cy;
+  rim.rx = rx;
+  rim.ry = ry;
   const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * std::max(rx, ry) / 3.0)), 16, 256);
   rim.points.resize(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
@@ -465,7 +471,92 @@ const std::vector<SDL_FPoint>& SdlFrameRenderer::rimOf(double cx, double cy, dou
     rim.points[static_cast<std::size_t>(i)] =
         SDL_FPoint{static_cast<float>(cx + rx * std::cos(t)), static_cast<float>(cy + ry * std::sin(t))};
   }
-  return rim.points;
+  return rim;
+}
+
+bool SdlFrameRenderer::blendRim(SDL_Surface* surface, Rim& rim, Color colour, Uint8 alpha) {
+  if (!SDL_RectEquals(&rim.clip, &clip_)) {
+    rim.clip = clip_;
+    rim.drawnHere = 0;
+    rim.counted = false;
+  }
+  if (!rim.counted) {
+    // A ring drawn once, as the pointer's ring moving on, is left to SDL.
+    if (++rim.drawnHere < 2) return false;
+    countRim(rim);
+  }
+  if (!rim.ours) return false;
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockSurface(surface) != 0) return true;
+  auto pixelAt = [surface](int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+           x;
+  };
+  if (alpha == 255) {
+    const std::uint32_t p = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+    for (const Rim::Touch& t : rim.touched) *pixelAt(t.x, t.y) = p;
+  } else {
+    const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, alpha, surface->format->Amask != 0);
+    for (const Rim::Touch& t : rim.touched)
+      for (int k = 0; k < t.times; ++k) pixels::blendFill(pixelAt(t.x, t.y), 1, fill);
+  }
+  SDL_UnlockSurface(surface);
+  return true;
+}
+
+void SdlFrameRenderer::countRim(Rim& rim) const {
+  rim.counted = true;
+  rim.ours = false;
+  rim.touched.clear();
+  float x0 = rim.points.front().x, x1 = x0, y0 = rim.points.front().y, y1 = y0;
+  for (const SDL_FPoint& p : rim.points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  // The lines drawn again on a small picture of their own, moved by whole
+  // pixels towards its corner: SDL's lines and their cut come out the same
+  // moved so, where no point lies below 0 (nor goes past the target's edge).
+  const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+  const int right = static_cast<int>(std::ceil(x1)) + 3, bottom = static_cast<int>(std::ceil(y1)) + 3;
+  if (left < 0 || top < 0 || right > width_ || bottom > height_) return;
+  SDL_Surface* counts = SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* counter = counts ? SDL_CreateSoftwareRenderer(counts) : nullptr;
+  if (counter) {
+    std::vector<SDL_FPoint> moved = rim.points;
+    for (SDL_FPoint& p : moved) {
+      p.x -= static_cast<float>(left);
+      p.y -= static_cast<float>(top);
+    }
+    const SDL_Rect cut{rim.clip.x - left, rim.clip.y - top, rim.clip.w, rim.clip.h};
+    const SDL_Rect whole{0, 0, counts->w, counts->h};
+    SDL_Rect seen{};
+    // Each touch adds one to a channel.
+    SDL_SetRenderDrawColor(counter, 0, 0, 0, 0);
+    SDL_RenderClear(counter);
+    if (SDL_IntersectRect(&cut, &whole, &seen)) {
+      SDL_RenderSetClipRect(counter, &seen);
+      SDL_SetRenderDrawBlendMode(counter, SDL_BLENDMODE_ADD);
+      SDL_SetRenderDrawColor(counter, 1, 1, 1, 255);
+      SDL_RenderDrawLinesF(counter, moved.data(), static_cast<int>(moved.size()));
+      SDL_RenderFlush(counter);
+    }
+    if (SDL_LockSurface(counts) == 0) {
+      for (int y = 0; y < counts->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(counts->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * counts->pitch);
+        for (int x = 0; x < counts->w; ++x)
+          if (const int times = static_cast<int>(row[x] & 0xFFu); times > 0)
+            rim.touched.push_back(Rim::Touch{x + left, y + top, times});
+      }
+      SDL_UnlockSurface(counts);
+      rim.ours = true;
+    }
+    SDL_DestroyRenderer(counter);
+  }
+  if (counts) SDL_FreeSurface(counts);
 }
 
 bool SdlFrameRenderer::layoutText(const Mapping& m, const TextCmd& c, std::vector<TextLine>& out) {
@@ -547,6 +638,7 @@ std::unique_ptr<FrameRenderer> makeSoftwareRenderer(const Sprites& sprites, cons
   }
   auto drawing = std::make_unique<sdl::SdlFrameRenderer>(renderer, sprites, fonts, width, height, surface);
   drawing->setOwnText(how.ownText);
+  drawing->setOwnRings(how.ownRings);
   drawing->setInParts(how.inParts);
   return drawing;
 }

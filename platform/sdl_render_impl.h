@@ -62,6 +62,8 @@ class SdlFrameRenderer : public FrameRenderer {
   void setSpriteTextureBudget(std::size_t bytes) { spriteBudget_ = bytes; }
   // Off: every line of text goes through SDL's own copy.
   void setOwnText(bool on) { ownText_ = on; }
+  // Off: SDL draws every ring.
+  void setOwnRings(bool on) { ownRings_ = on; }
   // Off: every frame is drawn whole in one go.
   void setInParts(bool on) { inParts_ = on; }
   std::size_t spriteTextureBytes() const { return spriteBytes_; }
@@ -214,11 +216,26 @@ class SdlFrameRenderer : public FrameRenderer {
   // The points of the last rings drawn: the touch stick's rim stays put
   // frame after frame.
   struct Rim {
-    double cx, cy, rx, ry;
+    double cx = 0, cy = 0, rx = 0, ry = 0;
     std::vector<SDL_FPoint> points;
+    // The pixels SDL's lines through the points touch within `clip`, and how
+    // often each: counted once the rim is drawn there a second time, so that
+    // it is blended straight in from then on.
+    struct Touch {
+      int x, y, times;
+    };
+    SDL_Rect clip{};
+    int drawnHere = 0;
+    bool counted = false;
+    bool ours = false;  // counted, and lying wholly within the target
+    std::vector<Touch> touched;
   };
   std::vector<Rim> rims_;
-  const std::vector<SDL_FPoint>& rimOf(double cx, double cy, double rx, double ry);
+  Rim& rimOf(double cx, double cy, double rx, double ry);
+  // Blends the rim's pixels as SDL's lines through its points would; false
+  // where SDL must draw it.
+  bool blendRim(SDL_Surface* surface, Rim& rim, Color colour, Uint8 alpha);
+  void countRim(Rim& rim) const;
   pixels::StretchPlan stretch_;  // scratch: the texel column of each pixel
   std::vector<std::uint32_t> magnified_;  // scratch: one texel row as shown
   std::vector<std::uint32_t> unveiled_;   // scratch: a stage row before its veil
@@ -245,6 +262,7 @@ class SdlFrameRenderer : public FrameRenderer {
   // mirrored pictures get their own textures and copies are cut to the view.
   bool software_ = false;
   bool ownText_ = true;
+  bool ownRings_ = true;
   bool inParts_ = true;
   // Where the current layer shows on the target, and the part of it now
   // drawn (all of it, or one of the parts that changed).

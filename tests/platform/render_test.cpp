@@ -219,6 +219,56 @@ TEST_F(RenderTest, RingsDrawnFrameAfterFrameMatchRingsDrawnAfresh) {
   }
 }
 
+// A ring drawn again in the same place is blended straight in: the very
+// pixels SDL's own lines give, opaque or see-through, on either kind of
+// target, wherever the view cuts it or the target's edge does.
+TEST_F(RenderTest, RingsBlendedStraightInAreSdlsOwnLines) {
+  struct Ring {
+    double x, y, r, alpha;
+  };
+  const std::vector<Ring> rings = {
+      {30, 36, 10, 1},      {30.4, 36.7, 20, 0.5}, {64.25, 20.5, 3, 0.5}, {100, 40, 17.3, 1},
+      {5, 36, 12, 0.5},     {120, 70, 9, 1},       {64, 36, 0.7, 0.5},    {40, 50, 25, 0.2},
+  };
+  struct View {
+    const char* what;
+    eng::RectF dest;  // where the room shows in the window; outside it rings are cut
+  };
+  const View views[] = {
+      {"the whole target", {0, 0, eng::kWindowWidth, eng::kWindowHeight}},
+      {"cut across the rings", {170, 150, 1100, 560}},
+  };
+  for (bool opaqueTarget : {false, true})
+    for (const View& view : views) {
+      list.room = pixelLayer();
+      list.room.source = {view.dest.left / 10, view.dest.top / 10, view.dest.right / 10, view.dest.bottom / 10};
+      list.room.dest = view.dest;
+      for (const Ring& ring : rings)
+        list.room.cmds.push_back(eng::CircleCmd{ring.x, ring.y, ring.r, Color(250, 200, 40), ring.alpha, true});
+      eng::SoftwareDrawing ours, sdls;
+      ours.opaqueTarget = sdls.opaqueTarget = opaqueTarget;
+      ours.inParts = sdls.inParts = false;
+      sdls.ownRings = false;
+      auto blended = eng::makeSoftwareRenderer(sprites, fonts, kW, kH, ours);
+      auto drawn = eng::makeSoftwareRenderer(sprites, fonts, kW, kH, sdls);
+      drawn->render(list);
+      const Image want = drawn->readPixels();
+      for (int n = 1; n <= 3; ++n) {
+        blended->render(list);
+        const Image got = blended->readPixels();
+        int differ = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x)
+            if (got.at(x, y) != want.at(x, y) && differ++ == 0) {
+              firstX = x;
+              firstY = y;
+            }
+        EXPECT_EQ(differ, 0) << view.what << (opaqueTarget ? ", opaque target" : ", target with alpha") << ", time "
+                             << n << ": first at (" << firstX << "," << firstY << ")";
+      }
+    }
+}
+
 TEST_F(RenderTest, LayersMapSourceToDestination) {
   const Color c(255, 255, 255), bg(10, 20, 30);
   struct Case {
