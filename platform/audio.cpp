@@ -63,12 +63,19 @@ void Audio::advanceFrame() {
     // it keeps its place in time all the same.
     const std::vector<std::int16_t>* samples = mixing ? sound.ifMade() : nullptr;
     if (samples) {
-      for (int i = 0; i < kSamplesPerFrame; ++i) {
+      // Run by run up to the sound's end, each run a plain loop the compiler widens.
+      std::size_t i = 0;
+      while (i < mix_.size() && len > 0) {
         if (v.pos >= len) {
           if (!v.loop) break;
           v.pos = 0;
         }
-        mix_[static_cast<std::size_t>(i)] += (*samples)[v.pos++] * (1.0f / 32768.0f);
+        const std::size_t n = std::min(mix_.size() - i, len - v.pos);
+        const std::int16_t* from = samples->data() + v.pos;
+        float* to = mix_.data() + i;
+        for (std::size_t k = 0; k < n; ++k) to[k] += from[k] * (1.0f / 32768.0f);
+        i += n;
+        v.pos += n;
       }
     } else {
       v.pos += kSamplesPerFrame;

@@ -126,6 +126,35 @@ TEST(SoundMix, ASoundNotMadeYetIsLeftOutButKeepsItsPlaceInTime) {
   EXPECT_EQ(makings, 1);
 }
 
+// Voices add up sample by sample: one that loops starts over within the
+// frame, one that ends leaves silence after it, and the next frame goes on
+// where this one stopped.
+TEST(SoundMix, VoicesAddUpLoopAndEndWithinAFrame) {
+  constexpr int kLoop = 1000, kShort = 500;
+  Values ramp(kLoop), blip(kShort, 3000);
+  for (int k = 0; k < kLoop; ++k) ramp[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(10 * k);
+  eng::Sounds sounds;
+  const eng::SoundId hum = sounds.add({"hum", eng::SoundSamples(ramp)});
+  const eng::SoundId tick = sounds.add({"tick", eng::SoundSamples(blip)});
+  eng::Audio audio(sounds);
+  std::vector<float> mix;
+  audio.setSink([&mix](std::span<const float> m) { mix.assign(m.begin(), m.end()); });
+  ASSERT_NE(audio.play(hum, 0, true), 0u);
+  ASSERT_NE(audio.play(tick, 0), 0u);
+  for (int frame = 0; frame < 2; ++frame) {
+    audio.advanceFrame();
+    ASSERT_EQ(mix.size(), static_cast<std::size_t>(eng::kSamplesPerFrame));
+    for (int i = 0; i < eng::kSamplesPerFrame; ++i) {
+      const int t = frame * eng::kSamplesPerFrame + i;  // samples since both began
+      const double sum = 10.0 * (t % kLoop) + (t < kShort ? 3000.0 : 0.0);
+      ASSERT_NEAR(mix[static_cast<std::size_t>(i)], std::tanh(0.8 * sum / 32768.0), 1e-6)
+          << "frame " << frame << ", sample " << i;
+    }
+  }
+  EXPECT_TRUE(audio.playing(hum));
+  EXPECT_FALSE(audio.playing(tick));
+}
+
 // Loud moments saturate gently: the mix heard is tanh(0.8 x) of the voices'
 // sum x, quiet or past full scale, either way up.
 TEST(SoundMix, TheMixIsSoftlyLimited) {
