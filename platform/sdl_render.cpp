@@ -488,18 +488,13 @@ bool SdlFrameRenderer::blendRim(SDL_Surface* surface, Rim& rim, Color colour, Ui
   if (!rim.ours) return false;
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return true;
-  auto pixelAt = [surface](int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-           x;
-  };
   if (alpha == 255) {
     const std::uint32_t p = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
-    for (const Rim::Touch& t : rim.touched) *pixelAt(t.x, t.y) = p;
+    for (const Rim::Touch& t : rim.touched) *pixelAt(surface, t.x, t.y) = p;
   } else {
     const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, alpha, surface->format->Amask != 0);
     for (const Rim::Touch& t : rim.touched)
-      for (int k = 0; k < t.times; ++k) pixels::blendFill(pixelAt(t.x, t.y), 1, fill);
+      for (int k = 0; k < t.times; ++k) pixels::blendFill(pixelAt(surface, t.x, t.y), 1, fill);
   }
   SDL_UnlockSurface(surface);
   return true;

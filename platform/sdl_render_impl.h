@@ -27,6 +27,13 @@ inline Uint8 alpha8(double alpha) {
 
 inline int roundi(double v) { return static_cast<int>(std::lround(v)); }
 
+// Pixel (x, y) of a locked 32-bit surface.
+inline std::uint32_t* pixelAt(SDL_Surface* surface, int x, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch) +
+         x;
+}
+
 // Scaled copies made ahead are kept to this many pixels (the window area
 // twice over); larger ones are scaled as they are drawn.
 inline constexpr long long kMaxScaledPixels = 2LL * kWindowWidth * kWindowHeight;

@@ -23,6 +23,15 @@ bool narrowOnly = false;
 
 constexpr std::ptrdiff_t kLine = 64;  // bytes the cache holds together
 
+// Each line of [p, p + n), to read (0) or to write (1).
+template <int ToWrite>
+void askFor(const void* p, std::ptrdiff_t n) {
+  if (n <= 0) return;
+  const char* at = static_cast<const char*>(p);
+  for (std::ptrdiff_t k = 0; k < n; k += kLine) __builtin_prefetch(at + k, ToWrite, 3);
+  __builtin_prefetch(at + n - 1, ToWrite, 3);
+}
+
 #if DUEL_PIXELS_AVX2
 bool wide() {
   static const bool has = __builtin_cpu_supports("avx2");
@@ -323,19 +332,9 @@ inline void tintedRowNarrow(const std::uint32_t* src, std::uint32_t* dst, int x,
 
 }  // namespace
 
-void fetchAhead(const void* p, std::ptrdiff_t n) {
-  if (n <= 0) return;
-  const char* at = static_cast<const char*>(p);
-  for (std::ptrdiff_t k = 0; k < n; k += kLine) __builtin_prefetch(at + k, 0, 3);
-  __builtin_prefetch(at + n - 1, 0, 3);
-}
+void fetchAhead(const void* p, std::ptrdiff_t n) { askFor<0>(p, n); }
 
-void fetchAheadToWrite(void* p, std::ptrdiff_t n) {
-  if (n <= 0) return;
-  char* at = static_cast<char*>(p);
-  for (std::ptrdiff_t k = 0; k < n; k += kLine) __builtin_prefetch(at + k, 1, 3);
-  __builtin_prefetch(at + n - 1, 1, 3);
-}
+void fetchAheadToWrite(void* p, std::ptrdiff_t n) { askFor<1>(p, n); }
 
 void blendOver(const std::uint32_t* from, int pitch, std::uint8_t* to, int toPitch, int w, int h) {
   for (int y = 0; y < h; ++y) {

@@ -189,22 +189,18 @@ void SdlFrameRenderer::blendFill(SDL_Surface* surface, const std::vector<SDL_Rec
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
   const pixels::Fill fill = pixels::fillOf(colour.r, colour.g, colour.b, a, surface->format->Amask != 0);
-  auto pixelAt = [surface](int x, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-           x;
-  };
   for (std::size_t i = 0; i < rects.size(); ++i) {
     // A circle comes as one short row after another.
     SDL_Rect soon{};
     if (i + pixels::kRowsAhead < rects.size() && SDL_IntersectRect(&rects[i + pixels::kRowsAhead], &clip_, &soon))
-      pixels::fetchAheadToWrite(pixelAt(soon.x, soon.y), static_cast<std::ptrdiff_t>(soon.w) * 4);
+      pixels::fetchAheadToWrite(pixelAt(surface, soon.x, soon.y), static_cast<std::ptrdiff_t>(soon.w) * 4);
     SDL_Rect seen{};
     if (!SDL_IntersectRect(&rects[i], &clip_, &seen)) continue;
     for (int y = seen.y; y < seen.y + seen.h; ++y) {
       if (y + pixels::kRowsAhead < seen.y + seen.h)
-        pixels::fetchAheadToWrite(pixelAt(seen.x, y + pixels::kRowsAhead), static_cast<std::ptrdiff_t>(seen.w) * 4);
-      pixels::blendFill(pixelAt(seen.x, y), seen.w, fill);
+        pixels::fetchAheadToWrite(pixelAt(surface, seen.x, y + pixels::kRowsAhead),
+                                  static_cast<std::ptrdiff_t>(seen.w) * 4);
+      pixels::blendFill(pixelAt(surface, seen.x, y), seen.w, fill);
     }
   }
   SDL_UnlockSurface(surface);
