@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,15 @@ std::vector<SDL_Rect> inkedBands(const std::vector<std::uint32_t>& px, int w, in
     }
   }
   return bands;
+}
+
+// For bands of one row each, in order: where each row's start, row y's being
+// bands[from[y]] to bands[from[y + 1]].
+std::vector<std::uint32_t> bandRowsOf(const std::vector<SDL_Rect>& bands, int h) {
+  std::vector<std::uint32_t> from(static_cast<std::size_t>(h) + 1, 0);
+  for (const SDL_Rect& band : bands) ++from[static_cast<std::size_t>(band.y) + 1];
+  std::partial_sum(from.begin(), from.end(), from.begin());
+  return from;
 }
 
 std::uint64_t textureKey(SpriteId id, int image, int flip, int w, int h) {
@@ -171,6 +181,7 @@ const SdlFrameRenderer::SpriteTexture* SdlFrameRenderer::spriteTexture(SpriteId 
       st.inked = st.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, tw, th}}
                            : inkedBands(px, tw, th, pixelsOnly ? 1 : kBandRows);
       if (pixelsOnly && !st.opaque) {
+        st.bandRows = bandRowsOf(st.inked, th);
         st.pixels = asIs ? img.pixels : std::move(made);
         st.bytes = st.pixels.size() * sizeof(std::uint32_t);
       } else {

@@ -420,7 +420,10 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   }
   int shownRow = -1;  // the texel row whose bands first to last are, stretched in magnified_
   // The bands of ink across texel row ty, left to right.
-  auto bandsOf = [&bands](int ty) {
+  auto bandsOf = [&bands, &pic](int ty) {
+    if (!pic.bandRows.empty())
+      return std::pair{bands.begin() + pic.bandRows[static_cast<std::size_t>(ty)],
+                       bands.begin() + pic.bandRows[static_cast<std::size_t>(ty) + 1]};
     const auto from = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
     return std::pair{from, std::partition_point(from, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; })};
   };
