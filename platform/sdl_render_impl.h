@@ -102,7 +102,7 @@ class SdlFrameRenderer : public FrameRenderer {
     // Where the picture has any ink, in bands of rows (software drawing
     // copies only these; a picture with none is not drawn at all).
     std::vector<SDL_Rect> inked;
-    // Where the bands are one row each (pictures kept as pixels): row y's are
+    // With the pixels kept, the bands are one row each: row y's are
     // inked[bandRows[y]] to inked[bandRows[y + 1]], found without a search.
     std::vector<std::uint32_t> bandRows;
     // The picture as pixels, for drawing straight into the target (opaque

@@ -139,16 +139,12 @@ void SdlFrameRenderer::veil(const SDL_Rect& dst, std::uint32_t rgb, Uint8 a) {
     if (SDL_LockSurface(surface) == 0) {
       if (a == 255) {
         for (int y = seen.y; y < seen.y + seen.h; ++y)
-          std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                          seen.x,
-                      seen.w, rgb | 0xFF000000u);
+          std::fill_n(pixelAt(surface, seen.x, y), seen.w, rgb | 0xFF000000u);
         SDL_UnlockSurface(surface);
         return;
       }
-      pixels::veil(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(seen.y) * surface->pitch +
-                       static_cast<std::ptrdiff_t>(seen.x) * 4,
-                   surface->pitch, seen.w, seen.h, pixels::veilOf(rgb, a));
+      pixels::veil(reinterpret_cast<std::uint8_t*>(pixelAt(surface, seen.x, seen.y)), surface->pitch, seen.w, seen.h,
+                   pixels::veilOf(rgb, a));
       SDL_UnlockSurface(surface);
       return;
     }
@@ -179,9 +175,7 @@ void SdlFrameRenderer::veilPixels(const SDL_Rect& r, const pixels::Veil& v) {
   if (!surface || !SDL_IntersectRect(&r, &clip_, &seen)) return;
   SDL_RenderFlush(renderer_);
   if (SDL_LockSurface(surface) != 0) return;
-  pixels::veil(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(seen.y) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(seen.x) * 4,
-               surface->pitch, seen.w, seen.h, v);
+  pixels::veil(reinterpret_cast<std::uint8_t*>(pixelAt(surface, seen.x, seen.y)), surface->pitch, seen.w, seen.h, v);
   SDL_UnlockSurface(surface);
 }
 
@@ -339,9 +333,7 @@ void SdlFrameRenderer::stretchOpaque(SDL_Surface* surface, const SpriteTexture& 
   int prevTexelRow = -1, prevTileRow = -1;
   TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
-    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch) +
-                         seen.x;
+    std::uint32_t* row = pixelAt(surface, seen.x, y);
     const int ty = rows.next();
     // Under a veil, rows of one row of tiles are veiled alike.
     const int tileRow = veilStage_ ? y / kTile : 0;
@@ -421,11 +413,8 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
   int shownRow = -1;  // the texel row whose bands first to last are, stretched in magnified_
   // The bands of ink across texel row ty, left to right.
   auto bandsOf = [&bands, &pic](int ty) {
-    if (!pic.bandRows.empty())
-      return std::pair{bands.begin() + pic.bandRows[static_cast<std::size_t>(ty)],
-                       bands.begin() + pic.bandRows[static_cast<std::size_t>(ty) + 1]};
-    const auto from = std::partition_point(bands.begin(), bands.end(), [ty](const SDL_Rect& b) { return b.y + b.h <= ty; });
-    return std::pair{from, std::partition_point(from, bands.end(), [ty](const SDL_Rect& b) { return b.y <= ty; })};
+    return std::pair{bands.begin() + pic.bandRows[static_cast<std::size_t>(ty)],
+                     bands.begin() + pic.bandRows[static_cast<std::size_t>(ty) + 1]};
   };
   auto first = bands.begin(), last = bands.begin();
   TexelSteps rows(seen.y - dst.y, pic.h, dst.h, flipY);
@@ -448,8 +437,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
       shownRow = ty;
     }
     if (first == last) continue;
-    std::uint8_t* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                        static_cast<std::ptrdiff_t>(seen.x) * 4;
+    std::uint8_t* row = reinterpret_cast<std::uint8_t*>(pixelAt(surface, seen.x, y));
     // The pixels under this row's ink a few rows down, nearly always under the same bands.
     if (y + pixels::kRowsAhead < seen.y + seen.h)
       for (auto band = first; band != last; ++band) {
@@ -537,9 +525,7 @@ bool SdlFrameRenderer::copyText(const TextTexture& t, Color tint, Uint8 alpha, c
       pixels::stretchRow(magnified_.data(), t.pixels.data() + static_cast<std::ptrdiff_t>(ty) * t.w, stretch_);
       shownRow = ty;
     }
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                 static_cast<std::ptrdiff_t>(onto.y + j) * surface->pitch) +
-                onto.x;
+    std::uint32_t* row = pixelAt(surface, onto.x, onto.y + j);
     pixels::tintedBlendRow(magnified_.data() + k0, row + k0, k1 - k0, ink);
   }
   SDL_UnlockSurface(surface);
