@@ -120,18 +120,15 @@ DUEL_WIDE __m256i blendHalfWide(__m256i sHigh, __m256i dHigh, __m256i a16, __m25
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i full = _mm256_set1_epi32(0xFF);
   int x = 0;
+  // No early way out for eight clear or eight opaque pixels: the rows handed
+  // here mix all three kinds, and guessing wrong cost more than blending them.
   for (; x + 8 <= w; x += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
     const __m256i sa = _mm256_srli_epi32(s, 24);
     const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
-    if (_mm256_movemask_epi8(clear) == -1) continue;
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
     const __m256i opaque = _mm256_cmpeq_epi32(sa, full);
     const __m256i asIs = _mm256_or_si256(_mm256_and_si256(s, colour), _mm256_and_si256(d, alpha));
-    if (_mm256_movemask_epi8(opaque) == -1) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), asIs);
-      continue;
-    }
     // Unpacking and packing keep to each 128-bit half, so the pixels come
     // back in their places.
     const __m256i a = _mm256_shuffle_epi8(s, spread);
