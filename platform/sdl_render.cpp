@@ -540,8 +540,7 @@ void SdlFrameRenderer::countRim(Rim& rim) const {
     }
     if (SDL_LockSurface(counts) == 0) {
       for (int y = 0; y < counts->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(counts->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * counts->pitch);
+        const std::uint32_t* row = pixelAt(counts, 0, y);
         for (int x = 0; x < counts->w; ++x)
           if (const int times = static_cast<int>(row[x] & 0xFFu); times > 0)
             rim.touched.push_back(Rim::Touch{x + left, y + top, times});

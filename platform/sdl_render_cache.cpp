@@ -348,8 +348,7 @@ const SdlFrameRenderer::TextTexture* SdlFrameRenderer::textTexture(FontId id, in
   if (software_ && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
     entry.pixels.resize(static_cast<std::size_t>(s->w) * s->h);
     for (int y = 0; y < s->h; ++y)
-      std::memcpy(entry.pixels.data() + static_cast<std::size_t>(y) * s->w,
-                  static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+      std::memcpy(entry.pixels.data() + static_cast<std::size_t>(y) * s->w, pixelAt(s, 0, y),
                   static_cast<std::size_t>(s->w) * sizeof(std::uint32_t));
     SDL_UnlockSurface(s);
   }

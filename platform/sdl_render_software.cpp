@@ -285,8 +285,7 @@ void SdlFrameRenderer::drawUprightSoftware(const SpriteCmd& c, const SpriteDef& 
       if (!SDL_IntersectRect(&to, &clip_, &seen)) continue;
       const std::uint32_t* from = st->pixels.data() + static_cast<std::ptrdiff_t>(band.y + seen.y - to.y) * st->w +
                                   (band.x + seen.x - to.x);
-      std::uint8_t* at = static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(seen.y) * direct->pitch +
-                         static_cast<std::ptrdiff_t>(seen.x) * 4;
+      auto* at = reinterpret_cast<std::uint8_t*>(pixelAt(direct, seen.x, seen.y));
       pixels::blendOver(from, st->w, at, direct->pitch, seen.w, seen.h);
     }
     SDL_UnlockSurface(direct);
@@ -442,8 +441,7 @@ void SdlFrameRenderer::blendScaled(SDL_Surface* surface, const SpriteTexture& pi
     if (y + pixels::kRowsAhead < seen.y + seen.h)
       for (auto band = first; band != last; ++band) {
         const auto [a, b] = spans_[static_cast<std::size_t>(band - bands.begin())];
-        pixels::fetchAheadToWrite(row + static_cast<std::ptrdiff_t>(pixels::kRowsAhead) * surface->pitch +
-                                      static_cast<std::ptrdiff_t>(a) * 4,
+        pixels::fetchAheadToWrite(pixelAt(surface, seen.x + a, y + pixels::kRowsAhead),
                                   static_cast<std::ptrdiff_t>(b - a) * 4);
       }
     for (auto band = first; band != last; ++band) {
